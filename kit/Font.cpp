@@ -1,0 +1,80 @@
+#include "Font.h"
+
+#include <QStringList>
+
+namespace {
+
+// Installed look-alikes of the faces the layouts were designed with.
+QStringList substitutes(const QString &name)
+{
+    if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                QStringLiteral("DejaVu Sans")};
+    if (name.compare(QLatin1String("Bookman Old Style"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"),
+                QStringLiteral("TeX Gyre Bonum"), QStringLiteral("DejaVu Serif")};
+    return {name};
+}
+
+} // namespace
+
+TFont::TFont() = default;
+
+void TFont::SetName(const QString &name)
+{
+    m_name = name;
+    Changed();
+}
+
+void TFont::SetHeight(int height)
+{
+    m_height = height;
+    Changed();
+}
+
+void TFont::SetColor(TColor color)
+{
+    m_color = color;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style)
+{
+    m_style = style;
+    Changed();
+}
+
+void TFont::SetCharset(int charset)
+{
+    m_charset = charset;
+    Changed();
+}
+
+void TFont::Assign(const TFont &other)
+{
+    m_name = other.m_name;
+    m_height = other.m_height;
+    m_color = other.m_color;
+    m_style = other.m_style;
+    m_charset = other.m_charset;
+    Changed();
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont font;
+    font.setFamilies(substitutes(m_name));
+    // A positive height counts the whole cell; about 80% of it is the character.
+    font.setPixelSize(m_height < 0 ? -m_height : qMax(1, m_height * 4 / 5));
+    font.setBold(m_style & fsBold);
+    font.setItalic(m_style & fsItalic);
+    font.setUnderline(m_style & fsUnderline);
+    font.setStrikeOut(m_style & fsStrikeOut);
+    return font;
+}
+
+void TFont::Changed()
+{
+    if (OnChange)
+        OnChange();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = int; // a set of TFontStyle bits
+
+enum TFontCharset { DEFAULT_CHARSET = 1, ANSI_CHARSET = 0 };
+
+// A font as the layouts describe it. Height < 0 is the character height in
+// pixels (what the layouts use); Height > 0 is the cell height.
+class TFont
+{
+public:
+    TFont();
+
+    QString Name() const { return m_name; }
+    void SetName(const QString &name);
+    int Height() const { return m_height; }
+    void SetHeight(int height);
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+    TFontStyles Style() const { return m_style; }
+    void SetStyle(TFontStyles style);
+    int Charset() const { return m_charset; }
+    void SetCharset(int charset);
+
+    void Assign(const TFont &other);
+
+    // The installed font that stands in for Name, at Height's size.
+    QFont ToQFont() const;
+
+    // Called after every change, so a control can follow its font.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    QString m_name = QStringLiteral("MS Sans Serif");
+    int m_height = -11;
+    TColor m_color = clWindowText;
+    TFontStyles m_style = 0;
+    int m_charset = DEFAULT_CHARSET;
+};

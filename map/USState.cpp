@@ -1,0 +1,46 @@
+#include "USState.h"
+
+using enum TUSState;
+
+std::optional<TUSState> StateFromKey(QStringView key)
+{
+    for (const TUSStateInfo &info : USStates) {
+        if (info.key == key)
+            return info.state;
+    }
+    return std::nullopt;
+}
+
+QString StateColorPropertyName(TUSState state)
+{
+    return StateInfo(state).key + QLatin1String("Color");
+}
+
+QString StateClickEventName(TUSState state)
+{
+    return QLatin1String("On") + StateInfo(state).key + QLatin1String("Click");
+}
+
+const std::array<TUSState, StateCount> PublishedColorOrder{
+    Arizona,      Alaska,        Alabama,     Arkansas,      California,   Colorado,
+    Connecticut,  Delaware,      Florida,     Georgia,       Hawaii,       Iowa,
+    Idaho,        Illinois,      Indiana,     Kansas,        Kentucky,     Louisiana,
+    Massachusetts, Maryland,     Maine,       Michigan,      Minnesota,    Missouri,
+    Mississippi,  Montana,       NorthCarolina, NorthDakota, Nebraska,     NewHampshire,
+    NewJersey,    NewMexico,     Nevada,      NewYork,       Ohio,         Oklahoma,
+    Oregon,       Pennsylvania,  RhodeIsland, SouthCarolina, SouthDakota,  Tennessee,
+    Texas,        Utah,          Virginia,    Vermont,       Washington,   Wisconsin,
+    WestVirginia, Wyoming,
+};
+
+const std::array<TUSState, StateCount> PublishedEventOrder{
+    Alabama,      Alaska,        Hawaii,      Arkansas,      Arizona,      California,
+    Colorado,     Connecticut,   Delaware,    Florida,       Georgia,      Iowa,
+    Idaho,        Illinois,      Indiana,     Kansas,        Kentucky,     Louisiana,
+    Massachusetts, Maryland,     Maine,       Michigan,      Minnesota,    Missouri,
+    Mississippi,  Montana,       NorthCarolina, NorthDakota, Nebraska,     NewHampshire,
+    NewJersey,    NewMexico,     Nevada,      NewYork,       Ohio,         Oklahoma,
+    Oregon,       Pennsylvania,  RhodeIsland, SouthCarolina, SouthDakota,  Tennessee,
+    Texas,        Utah,          Virginia,    Vermont,       Washington,   Wisconsin,
+    WestVirginia, Wyoming,
+};

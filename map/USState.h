@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// The one catalogue of the fifty states: key, label text and the colour the
+// main window gives the state, in key order. Every per-state name follows
+// from the key: <Key>Color, On<Key>Click and tarvVarnel1<Key>Click.
+#define PELMORA_US_STATES(X)                       \
+    X(Alabama, u"AL", clSilver)                    \
+    X(Alaska, u"AK", clNavy)                       \
+    X(Arizona, u"AZ", clSilver)                    \
+    X(Arkansas, u"AR", clSilver)                   \
+    X(California, u"CA", clPurple)                 \
+    X(Colorado, u"CO", clSilver)                   \
+    X(Connecticut, u"<-- CT", clSilver)            \
+    X(Delaware, u"<-- DE", clSilver)               \
+    X(Florida, u"FL", clSilver)                    \
+    X(Georgia, u"GA", clSilver)                    \
+    X(Hawaii, u"HI", clSilver)                     \
+    X(Idaho, u"ID", clTeal)                        \
+    X(Illinois, u"IL", clSilver)                   \
+    X(Indiana, u"IN", clSilver)                    \
+    X(Iowa, u"IA", clSilver)                       \
+    X(Kansas, u"KS", clSilver)                     \
+    X(Kentucky, u"KY", clSilver)                   \
+    X(Louisiana, u"LA", clSilver)                  \
+    X(Maine, u"ME", clSilver)                      \
+    X(Maryland, u"MD", clSilver)                   \
+    X(Massachusetts, u"<-- MA", clSilver)          \
+    X(Michigan, u"MI", clSilver)                   \
+    X(Minnesota, u"MN", clSilver)                  \
+    X(Mississippi, u"MS", clSilver)                \
+    X(Missouri, u"MO", clSilver)                   \
+    X(Montana, u"MT", clOlive)                     \
+    X(Nebraska, u"NE", clSilver)                   \
+    X(Nevada, u"NV", clSilver)                     \
+    X(NewHampshire, u"<-- NH", clSilver)           \
+    X(NewJersey, u"<-- NJ", clSilver)              \
+    X(NewMexico, u"NM", clSilver)                  \
+    X(NewYork, u"NY", clGray)                      \
+    X(NorthCarolina, u"NC", clSilver)              \
+    X(NorthDakota, u"ND", clSilver)                \
+    X(Ohio, u"OH", clSilver)                       \
+    X(Oklahoma, u"OK", clRed)                      \
+    X(Oregon, u"OR", clSilver)                     \
+    X(Pennsylvania, u"PA", clSilver)               \
+    X(RhodeIsland, u"<-- RI", clSilver)            \
+    X(SouthCarolina, u"SC", clSilver)              \
+    X(SouthDakota, u"SD", clSilver)                \
+    X(Tennessee, u"TN", clSilver)                  \
+    X(Texas, u"TX", clSilver)                      \
+    X(Utah, u"UT", clSilver)                       \
+    X(Vermont, u"VT", clSilver)                    \
+    X(Virginia, u"VA", clSilver)                   \
+    X(Washington, u"WA", clSilver)                 \
+    X(WestVirginia, u"WV", clSilver)               \
+    X(Wisconsin, u"WI", clGreen)                   \
+    X(Wyoming, u"WY", clSilver)
+
+enum class TUSState : int {
+#define PELMORA_STATE_ENUM(key, label, color) key,
+    PELMORA_US_STATES(PELMORA_STATE_ENUM)
+#undef PELMORA_STATE_ENUM
+};
+
+constexpr int StateCount = 50;
+
+struct TUSStateInfo
+{
+    TUSState state;
+    QStringView key;
+    QStringView label;
+    TColor mainWindowColor;
+};
+
+inline constexpr std::array<TUSStateInfo, StateCount> USStates{{
+#define PELMORA_STATE_ROW(key, label, color) {TUSState::key, u"" #key, label, color},
+    PELMORA_US_STATES(PELMORA_STATE_ROW)
+#undef PELMORA_STATE_ROW
+}};
+
+constexpr const TUSStateInfo &StateInfo(TUSState state)
+{
+    return USStates[static_cast<int>(state)];
+}
+
+// Exact, case-sensitive match against the fifty keys.
+std::optional<TUSState> StateFromKey(QStringView key);
+
+QString StateColorPropertyName(TUSState state); // "AlabamaColor"
+QString StateClickEventName(TUSState state);    // "OnAlabamaClick"
+
+// The orders in which the map control publishes its colour properties and
+// its click events; a stored layout lists (and loading assigns) them so.
+extern const std::array<TUSState, StateCount> PublishedColorOrder;
+extern const std::array<TUSState, StateCount> PublishedEventOrder;
