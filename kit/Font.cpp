@@ -1,5 +1,7 @@
 #include "Font.h"
 
+#include "Published.h"
+
 #include <QStringList>
 
 namespace {
@@ -77,4 +79,26 @@ void TFont::Changed()
 {
     if (OnChange)
         OnChange();
+}
+
+const TClassInfo &TFont::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info{
+        QStringLiteral("TFont"),
+        nullptr,
+        {
+            // Only the two character sets the layouts name.
+            Enum<TFont, int>(QStringLiteral("Charset"), {QStringLiteral("ANSI_CHARSET"), QStringLiteral("DEFAULT_CHARSET")},
+                             &TFont::Charset, &TFont::SetCharset, std::nullopt),
+            Published::Color<TFont>(QStringLiteral("Color"), &TFont::Color, &TFont::SetColor, std::nullopt),
+            Integer<TFont>(QStringLiteral("Height"), &TFont::Height, &TFont::SetHeight, std::nullopt),
+            String<TFont>(QStringLiteral("Name"), &TFont::Name, &TFont::SetName, AlwaysStored{}),
+            Set<TFont>(QStringLiteral("Style"),
+                       {QStringLiteral("fsBold"), QStringLiteral("fsItalic"), QStringLiteral("fsUnderline"),
+                        QStringLiteral("fsStrikeOut")},
+                       &TFont::Style, &TFont::SetStyle, std::nullopt),
+        },
+    };
+    return info;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Persistent.h"
 
 #include <QFont>
 #include <QString>
@@ -14,10 +15,14 @@ enum TFontCharset { DEFAULT_CHARSET = 1, ANSI_CHARSET = 0 };
 
 // A font as the layouts describe it. Height < 0 is the character height in
 // pixels (what the layouts use); Height > 0 is the cell height.
-class TFont
+class TFont : public TPersistent
 {
+    PELMORA_PUBLISHED
+
 public:
     TFont();
+    TFont(const TFont &) = delete;
+    TFont &operator=(const TFont &) = delete;
 
     QString Name() const { return m_name; }
     void SetName(const QString &name);

@@ -1,0 +1,57 @@
+#include "PelmoraMain.h"
+
+#include "AboutPelmora.h"
+#include "PelmoraFacts.h"
+#include "Published.h"
+
+TfPelmoraMain *fPelmoraMain = nullptr;
+
+TfPelmoraMain::TfPelmoraMain(QWidget *owner) : TForm(owner)
+{
+    InitForm(QStringLiteral(":/app/PelmoraMain.layout"));
+}
+
+void TfPelmoraMain::btnAboutClick(TObject *)
+{
+    TfAboutPelmora::ShowAbout();
+    tarvVarnel1->Refresh();
+}
+
+void TfPelmoraMain::btnToggleClick(TObject *)
+{
+    tarvVarnel1->SetShowStateAbbreviations(!tarvVarnel1->ShowStateAbbreviations());
+    btnToggle->SetCaption(tarvVarnel1->ShowStateAbbreviations() ? QStringLiteral("&Hide State Abbreviations")
+                                                                : QStringLiteral("&Show State Abbreviations"));
+}
+
+void TfPelmoraMain::tarvVarnel1StateClick(TUSState state, TObject *)
+{
+    TfStateFacts::ShowStateFacts(StateInfo(state).key.toString());
+    tarvVarnel1->Refresh();
+}
+
+const TClassInfo &TfPelmoraMain::StaticClassInfo()
+{
+    static const TClassInfo info = [] {
+        using namespace Published;
+        TClassInfo c{QStringLiteral("TfPelmoraMain"), &TForm::StaticClassInfo(), {}};
+        c.uses = {&TtarvVarnel::StaticClassInfo()};
+        c.fields = {
+            Field(QStringLiteral("btnAbout"), &TfPelmoraMain::btnAbout),
+            Field(QStringLiteral("btnClose"), &TfPelmoraMain::btnClose),
+            Field(QStringLiteral("tarvVarnel1"), &TfPelmoraMain::tarvVarnel1),
+            Field(QStringLiteral("btnToggle"), &TfPelmoraMain::btnToggle),
+        };
+        c.methods.push_back(Method(QStringLiteral("btnAboutClick"), &TfPelmoraMain::btnAboutClick));
+        for (const TUSStateInfo &row : USStates) {
+            const TUSState state = row.state;
+            c.methods.push_back({QLatin1String("tarvVarnel1") + row.key + QLatin1String("Click"),
+                                 [state](TPersistent &self, TObject *sender) {
+                                     static_cast<TfPelmoraMain &>(self).tarvVarnel1StateClick(state, sender);
+                                 }});
+        }
+        c.methods.push_back(Method(QStringLiteral("btnToggleClick"), &TfPelmoraMain::btnToggleClick));
+        return c;
+    }();
+    return info;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BitBtn.h"
+#include "Form.h"
+#include "USState.h"
+#include "Varnel.h"
+
+// The main window: the map, the toggle for its labels, About and Close.
+// A click on a state shows that state's facts; the map is repainted after.
+class TfPelmoraMain : public TForm
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TfPelmoraMain(QWidget *owner = nullptr);
+
+    TBitBtn *btnAbout = nullptr;
+    TBitBtn *btnClose = nullptr;
+    TtarvVarnel *tarvVarnel1 = nullptr;
+    TBitBtn *btnToggle = nullptr;
+
+    void btnAboutClick(TObject *Sender);
+    void btnToggleClick(TObject *Sender);
+    // The handler behind every tarvVarnel1<Key>Click: the state's facts, then a repaint.
+    void tarvVarnel1StateClick(TUSState state, TObject *Sender);
+};
+
+extern TfPelmoraMain *fPelmoraMain;

@@ -1,0 +1,90 @@
+#include "Application.h"
+
+#include "Exception.h"
+#include "Form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(int &argc, char **argv)
+{
+    if (!QApplication::instance())
+        m_ownApp = std::make_unique<QApplication>(argc, argv);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    delete m_mainForm;
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // The main form's closing ends the program, not the last window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm)
+        return 0;
+    ProtectedCall([this] { m_mainForm->Show(); });
+    return QApplication::exec();
+}
+
+WId TApplication::Handle() const
+{
+    return m_mainForm ? m_mainForm->winId() : 0;
+}
+
+QString TApplication::Title() const
+{
+    return QApplication::applicationName();
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void TApplication::ProtectedCall(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const Exception &e) {
+        ShowException(e.Message());
+    } catch (const std::exception &e) {
+        ShowException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown error"));
+    }
+}
+
+bool TApplication::CheckDisplay(const char *program)
+{
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (platformChosen || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    std::fprintf(stderr,
+                 "%s: no display to open a window on (DISPLAY is not set); "
+                 "to run it without a screen, start it under Xvfb: xvfb-run -a %s\n",
+                 program, program);
+    return false;
+}
+
+void ProtectedCall(const std::function<void()> &handler)
+{
+    if (Application) {
+        Application->ProtectedCall(handler);
+        return;
+    }
+    handler();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QPushButton>
+
+enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+
+// A push button with a caption ("&" marks the Alt key letter) and an optional
+// glyph: an image of NumGlyphs frames side by side (normal, then disabled),
+// whose lower-left pixel's colour is transparent. The close kind captions
+// itself "&Close", shows the standard close picture and closes its window.
+class TBitBtn : public TWidgetControl<QPushButton>
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption) { setText(caption); }
+    TBitBtnKind Kind() const { return m_kind; }
+    void SetKind(TBitBtnKind kind);
+    QString Glyph() const { return m_glyph; }
+    void SetGlyph(const QString &resource);
+    int NumGlyphs() const { return m_numGlyphs; }
+    void SetNumGlyphs(int count);
+
+    void Click() override;
+
+private:
+    void UpdateIcon();
+
+    TBitBtnKind m_kind = bkCustom;
+    QString m_glyph;
+    int m_numGlyphs = 1;
+};

@@ -1,0 +1,114 @@
+#include "Canvas.h"
+
+#include "Raster.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+void TBrush::SetColor(TColor color)
+{
+    m_color = color;
+    m_style = bsSolid;
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    m_penPos = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    if (m_surface)
+        Raster::DrawLine(*m_surface, m_penPos, to, ColorToQRgb(m_pen.Color()), m_pen.Width());
+    m_penPos = to;
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!m_surface)
+        return;
+    const auto [left, right] = std::minmax(x1, x2);
+    const auto [top, bottom] = std::minmax(y1, y2);
+    const int thickness = std::max(m_pen.Width(), 1);
+    const QRgb pen = ColorToQRgb(m_pen.Color());
+
+    // Each side of the frame stays inside the box, however small the box.
+    if (m_brush.Style() != bsClear)
+        FillRect(left + thickness, top + thickness, right - thickness, bottom - thickness);
+    Raster::FillRect(*m_surface, left, top, right, std::min(top + thickness, bottom), pen);
+    Raster::FillRect(*m_surface, left, std::max(bottom - thickness, top), right, bottom, pen);
+    Raster::FillRect(*m_surface, left, top, std::min(left + thickness, right), bottom, pen);
+    Raster::FillRect(*m_surface, std::max(right - thickness, left), top, right, bottom, pen);
+}
+
+void TCanvas::FillRect(const QRect &rect)
+{
+    FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+void TCanvas::FillRect(int left, int top, int right, int bottom)
+{
+    if (m_surface && m_brush.Style() != bsClear)
+        Raster::FillRect(*m_surface, left, top, right, bottom, ColorToQRgb(m_brush.Color()));
+}
+
+void TCanvas::TextOut(int x, int y, const QString &text)
+{
+    const QFont font = textFont();
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    if (m_surface) {
+        FillRect(x, y, x + width, y + metrics.height());
+        QPainter painter(m_surface);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(ColorToQColor(m_font.Color()));
+        painter.drawText(x, y + metrics.ascent(), text);
+    }
+    m_penPos = QPoint(x + width, y);
+}
+
+int TCanvas::TextWidth(const QString &text) const
+{
+    return QFontMetrics(textFont()).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString &text) const
+{
+    Q_UNUSED(text);
+    return QFontMetrics(textFont()).height();
+}
+
+QSize TCanvas::TextExtent(const QString &text) const
+{
+    return QSize(TextWidth(text), TextHeight(text));
+}
+
+int TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
+{
+    if (!m_surface || m_brush.Style() == bsClear)
+        return 0;
+    const QPoint seed(x, y);
+    const QRgb fill = ColorToQRgb(m_brush.Color());
+    if (style == fsSurface)
+        return Raster::FloodFillSurface(*m_surface, seed, ColorToQRgb(color), fill);
+    return Raster::FloodFillToBorder(*m_surface, seed, ColorToQRgb(color), fill);
+}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    if (!m_surface || !m_surface->rect().contains(x, y))
+        return -1;
+    return QRgbToColor(m_surface->pixel(x, y));
+}
+
+// Glyphs in exactly the font colour: no grey edge pixels.
+QFont TCanvas::textFont() const
+{
+    QFont font = m_font.ToQFont();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}

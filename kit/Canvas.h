@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Color.h"
+#include "Font.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+enum TBrushStyle { bsSolid, bsClear };
+
+enum TFillStyle {
+    fsBorder, // spread over everything up to the given colour
+    fsSurface, // spread over the given colour only
+};
+
+// The colour and width of the lines a canvas draws.
+class TPen
+{
+public:
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color) { m_color = color; }
+    int Width() const { return m_width; }
+    void SetWidth(int width) { m_width = width; }
+
+private:
+    TColor m_color = clBlack;
+    int m_width = 1;
+};
+
+// What a canvas fills with. A clear brush fills nothing; giving it a colour
+// makes it solid again.
+class TBrush
+{
+public:
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+    TBrushStyle Style() const { return m_style; }
+    void SetStyle(TBrushStyle style) { m_style = style; }
+
+private:
+    TColor m_color = clWhite;
+    TBrushStyle m_style = bsSolid;
+};
+
+// Draws pixel-exact lines, rectangles, fills and crisp text on a QImage
+// (QImage::Format_RGB32) that belongs to the canvas's owner. Without a
+// surface every drawing operation does nothing. System colours are resolved
+// from the palette at the moment they are drawn.
+class TCanvas
+{
+public:
+    TCanvas() = default;
+    TCanvas(const TCanvas &) = delete;
+    TCanvas &operator=(const TCanvas &) = delete;
+
+    QImage *Surface() const { return m_surface; }
+    void SetSurface(QImage *surface) { m_surface = surface; }
+
+    TPen &Pen() { return m_pen; }
+    TBrush &Brush() { return m_brush; }
+    TFont &Font() { return m_font; }
+
+    QPoint PenPos() const { return m_penPos; }
+    void MoveTo(int x, int y);
+    // A line with the pen from the pen position to (x, y), both ends drawn,
+    // so a run of LineTo calls is one unbroken polyline; (x, y) becomes the
+    // pen position. The pixels are those of Raster::DrawLine.
+    void LineTo(int x, int y);
+
+    // Frames the box with corners (x1, y1) and (x2 - 1, y2 - 1) with the pen,
+    // the frame Pen().Width() pixels thick inside the box, and fills the rest
+    // of the box with the brush unless the brush is clear.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // The pixels of the rectangle with the brush (nothing if it is clear).
+    void FillRect(const QRect &rect);
+    // The pixels with left <= x < right and top <= y < bottom, as above.
+    void FillRect(int left, int top, int right, int bottom);
+
+    // The text's cell box has its top-left corner at (x, y). A solid brush
+    // fills the box first; the glyphs are drawn without anti-aliasing, every
+    // glyph pixel exactly the font colour. The pen moves to the box's
+    // top-right corner.
+    void TextOut(int x, int y, const QString &text);
+    int TextWidth(const QString &text) const;
+    int TextHeight(const QString &text) const;
+    QSize TextExtent(const QString &text) const;
+
+    // Fills with the brush colour from (x, y) through horizontal and vertical
+    // steps: fsBorder over every colour but `color`, fsSurface over `color`
+    // only. A clear brush paints nothing. Returns the number of pixels
+    // painted.
+    int FloodFill(int x, int y, TColor color, TFillStyle style);
+
+    // The plain colour at (x, y); -1 outside the surface or without one.
+    TColor Pixels(int x, int y) const;
+
+private:
+    QFont textFont() const;
+
+    QImage *m_surface = nullptr;
+    TPen m_pen;
+    TBrush m_brush;
+    TFont m_font;
+    QPoint m_penPos;
+};

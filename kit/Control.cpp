@@ -1,0 +1,405 @@
+#include "Control.h"
+
+#include "Application.h"
+#include "Published.h"
+
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+Qt::CursorShape cursorShape(TCursor cursor)
+{
+    switch (cursor) {
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// Keeps an alClient control filling its parent's client area.
+class ClientAligner : public QObject
+{
+public:
+    ClientAligner(QWidget *target, QWidget *parent) : QObject(target), m_target(target)
+    {
+        parent->installEventFilter(this);
+        m_target->setGeometry(parent->rect());
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_target->setGeometry(static_cast<QWidget *>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget *m_target;
+};
+
+} // namespace
+
+TControl::TControl(QWidget *widget) : m_widget(widget)
+{
+    m_font.OnChange = [this] {
+        if (!m_adoptingFont)
+            m_parentFont = false;
+        FontChanged();
+    };
+    m_widget->setFocusPolicy(Qt::NoFocus);
+}
+
+TControl::~TControl() = default;
+
+TControl *TControl::FromWidget(QWidget *widget)
+{
+    return dynamic_cast<TControl *>(widget);
+}
+
+QString TControl::Name() const
+{
+    return m_widget->objectName();
+}
+
+void TControl::SetName(const QString &name)
+{
+    m_widget->setObjectName(name);
+}
+
+int TControl::Left() const
+{
+    return m_widget->x();
+}
+
+int TControl::Top() const
+{
+    return m_widget->y();
+}
+
+int TControl::Width() const
+{
+    return m_widget->width();
+}
+
+int TControl::Height() const
+{
+    return m_widget->height();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    m_widget->setGeometry(left, top, qMax(0, width), qMax(0, height));
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    m_cursor = cursor;
+    m_widget->setCursor(cursorShape(cursor));
+}
+
+void TControl::SetHint(const QString &hint)
+{
+    m_hint = hint;
+    m_widget->setToolTip(m_showHint ? hint : QString());
+}
+
+void TControl::SetShowHint(bool value)
+{
+    m_showHint = value;
+    SetHint(m_hint);
+}
+
+void TControl::SetVisible(bool value)
+{
+    m_visible = value;
+    // A top-level window is shown by whoever runs it, not by its layout.
+    if (!m_widget->isWindow())
+        m_widget->setVisible(value);
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    m_align = align;
+    delete m_alignFilter;
+    m_alignFilter = nullptr;
+    if (align == alClient && m_widget->parentWidget())
+        m_alignFilter = new ClientAligner(m_widget, m_widget->parentWidget());
+}
+
+TColor TControl::Color() const
+{
+    if (m_parentColor) {
+        if (const TControl *parent = Parent())
+            return parent->Color();
+    }
+    return m_color;
+}
+
+void TControl::SetColor(TColor color)
+{
+    m_color = color;
+    m_parentColor = false;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool value)
+{
+    m_parentColor = value;
+    ColorChanged();
+}
+
+void TControl::SetParentFont(bool value)
+{
+    m_parentFont = value;
+    if (value)
+        ParentFontChanged();
+}
+
+void TControl::SetTabStop(bool value)
+{
+    m_tabStop = value;
+    m_widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+TControl *TControl::Parent() const
+{
+    for (QWidget *w = m_widget->parentWidget(); w; w = w->parentWidget()) {
+        if (TControl *control = FromWidget(w))
+            return control;
+    }
+    return nullptr;
+}
+
+QList<TControl *> TControl::Controls() const
+{
+    QList<TControl *> controls;
+    for (QObject *child : ClientWidget()->children()) {
+        if (auto *widget = qobject_cast<QWidget *>(child)) {
+            if (TControl *control = FromWidget(widget))
+                controls << control;
+        }
+    }
+    return controls;
+}
+
+void TControl::InsertControl(TControl *child)
+{
+    child->Widget()->setParent(ClientWidget());
+    child->ParentFontChanged();
+}
+
+void TControl::HandleNeeded()
+{
+    if (!m_handleAllocated) {
+        m_handleAllocated = true;
+        ProtectedCall([this] { CreateWnd(); });
+    }
+}
+
+void TControl::RecreateWnd()
+{
+    if (m_handleAllocated) {
+        DestroyWnd();
+        m_handleAllocated = false;
+    }
+    HandleNeeded();
+}
+
+void TControl::CreateWnd() {}
+
+void TControl::DestroyWnd() {}
+
+void TControl::Loaded() {}
+
+void TControl::UpdateTabOrder()
+{
+    QList<TControl *> stops;
+    for (TControl *control : Controls()) {
+        if (control->TabStop())
+            stops << control;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](TControl *a, TControl *b) {
+        // Unassigned tab orders (-1) go last, in creation order.
+        const auto key = [](TControl *c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
+        return key(a) < key(b);
+    });
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1)->Widget(), stops.at(i)->Widget());
+}
+
+void TControl::Click()
+{
+    ProtectedCall([this] { OnClick(m_widget); });
+}
+
+void TControl::DblClick()
+{
+    ProtectedCall([this] { OnDblClick(m_widget); });
+}
+
+void TControl::ColorChanged()
+{
+    m_widget->update();
+}
+
+void TControl::FontChanged()
+{
+    m_widget->setFont(m_font.ToQFont());
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::WindowText, ColorToQColor(m_font.Color()));
+    palette.setColor(QPalette::ButtonText, ColorToQColor(m_font.Color()));
+    m_widget->setPalette(palette);
+    for (TControl *child : Controls())
+        child->ParentFontChanged();
+    m_widget->update();
+}
+
+void TControl::ParentFontChanged()
+{
+    const TControl *parent = Parent();
+    if (!m_parentFont || !parent)
+        return;
+    m_adoptingFont = true;
+    m_font.Assign(parent->Font());
+    m_adoptingFont = false;
+}
+
+void TControl::HandleWidgetEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        HandleNeeded();
+        break;
+    case QEvent::FocusIn:
+        ProtectedCall([this] { OnEnter(m_widget); });
+        break;
+    case QEvent::FocusOut:
+        ProtectedCall([this] { OnExit(m_widget); });
+        break;
+    default:
+        break;
+    }
+}
+
+const TClassInfo &TControl::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info{
+        QStringLiteral("TControl"),
+        nullptr,
+        {
+            Integer<TControl>(QStringLiteral("Tag"), &TControl::Tag, &TControl::SetTag, 0),
+            Integer<TControl>(QStringLiteral("Left"), &TControl::Left, &TControl::SetLeft, std::nullopt),
+            Integer<TControl>(QStringLiteral("Top"), &TControl::Top, &TControl::SetTop, std::nullopt),
+            Integer<TControl>(QStringLiteral("Width"), &TControl::Width, &TControl::SetWidth, std::nullopt),
+            Integer<TControl>(QStringLiteral("Height"), &TControl::Height, &TControl::SetHeight, std::nullopt),
+            Published::Cursor<TControl>(QStringLiteral("Cursor"), &TControl::Cursor, &TControl::SetCursor),
+            String<TControl>(QStringLiteral("Hint"), &TControl::Hint, &TControl::SetHint),
+            Integer<TControl>(QStringLiteral("HelpContext"), &TControl::HelpContext, &TControl::SetHelpContext, 0),
+        },
+    };
+    return info;
+}
+
+namespace ControlProperty {
+
+using namespace Published;
+
+TPropInfo ShowHint()
+{
+    return Boolean<TControl>(QStringLiteral("ShowHint"), &TControl::ShowHint, &TControl::SetShowHint, false);
+}
+
+TPropInfo ParentShowHint()
+{
+    return Boolean<TControl>(QStringLiteral("ParentShowHint"), &TControl::ParentShowHint,
+                             &TControl::SetParentShowHint, true);
+}
+
+TPropInfo PopupMenu()
+{
+    return Reference<TControl>(QStringLiteral("PopupMenu"), &TControl::PopupMenu, &TControl::SetPopupMenu);
+}
+
+TPropInfo Visible()
+{
+    return Boolean<TControl>(QStringLiteral("Visible"), &TControl::Visible, &TControl::SetVisible, true);
+}
+
+TPropInfo Color()
+{
+    TPropInfo p = Published::Color<TControl>(QStringLiteral("Color"), &TControl::Color, &TControl::SetColor,
+                                             std::nullopt);
+    p.stored = [](const TPersistent &o) { return !self<TControl>(o).ParentColor(); };
+    return p;
+}
+
+TPropInfo ParentColor()
+{
+    return Boolean<TControl>(QStringLiteral("ParentColor"), &TControl::ParentColor, &TControl::SetParentColor,
+                             true);
+}
+
+TPropInfo Font()
+{
+    return Object<TControl>(
+        QStringLiteral("Font"), [](TControl &c) -> TFont & { return c.Font(); },
+        std::function<bool(const TControl &)>([](const TControl &c) { return !c.ParentFont(); }));
+}
+
+TPropInfo ParentFont()
+{
+    return Boolean<TControl>(QStringLiteral("ParentFont"), &TControl::ParentFont, &TControl::SetParentFont, true);
+}
+
+TPropInfo TabOrder()
+{
+    TPropInfo p = Integer<TControl>(QStringLiteral("TabOrder"), &TControl::TabOrder, &TControl::SetTabOrder,
+                                    std::nullopt);
+    p.stored = [](const TPersistent &o) { return self<TControl>(o).TabOrder() >= 0; };
+    return p;
+}
+
+TPropInfo TabStop(bool defaultValue)
+{
+    return Boolean<TControl>(QStringLiteral("TabStop"), &TControl::TabStop, &TControl::SetTabStop, defaultValue);
+}
+
+TPropInfo Align()
+{
+    return Enum<TControl, TAlign>(QStringLiteral("Align"),
+                                  {QStringLiteral("alNone"), QStringLiteral("alTop"), QStringLiteral("alBottom"),
+                                   QStringLiteral("alLeft"), QStringLiteral("alRight"), QStringLiteral("alClient")},
+                                  &TControl::Align, &TControl::SetAlign, alNone);
+}
+
+TPropInfo OnClick()
+{
+    return Event<TControl>(QStringLiteral("OnClick"), [](const TControl &c) { return c.OnClick; },
+                           [](TControl &c, const TNotifyEvent &e) { c.OnClick = e; });
+}
+
+TPropInfo OnDblClick()
+{
+    return Event<TControl>(QStringLiteral("OnDblClick"), [](const TControl &c) { return c.OnDblClick; },
+                           [](TControl &c, const TNotifyEvent &e) { c.OnDblClick = e; });
+}
+
+TPropInfo OnEnter()
+{
+    return Event<TControl>(QStringLiteral("OnEnter"), [](const TControl &c) { return c.OnEnter; },
+                           [](TControl &c, const TNotifyEvent &e) { c.OnEnter = e; });
+}
+
+TPropInfo OnExit()
+{
+    return Event<TControl>(QStringLiteral("OnExit"), [](const TControl &c) { return c.OnExit; },
+                           [](TControl &c, const TNotifyEvent &e) { c.OnExit = e; });
+}
+
+} // namespace ControlProperty

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "Color.h"
+#include "Font.h"
+#include "NotifyEvent.h"
+#include "Persistent.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+class QEvent;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crHandPoint = -21;
+
+enum TControlStyleFlag {
+    csAcceptsControls = 1 << 0,
+    csCaptureMouse = 1 << 1,
+    csClickEvents = 1 << 2,
+    csFramed = 1 << 3,
+    csSetCaption = 1 << 4,
+    csOpaque = 1 << 5,
+    csDoubleClicks = 1 << 6,
+    csReplicatable = 1 << 7,
+    csReflector = 1 << 8,
+};
+using TControlStyle = int;
+
+// What every control has, whatever Qt widget it is: a name, bounds, colour
+// and font that follow the parent unless set, a tab order, click and focus
+// events. Concrete controls are TWidgetControl<SomeQtWidget>.
+class TControl : public TPersistent
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TControl(QWidget *widget);
+    ~TControl() override;
+
+    QWidget *Widget() const { return m_widget; }
+    static TControl *FromWidget(QWidget *widget);
+
+    QString Name() const;
+    void SetName(const QString &name);
+    int Tag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+
+    virtual int Left() const;
+    virtual int Top() const;
+    virtual int Width() const;
+    virtual int Height() const;
+    void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
+    void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
+    void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
+    void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    TCursor Cursor() const { return m_cursor; }
+    void SetCursor(TCursor cursor);
+    QString Hint() const { return m_hint; }
+    void SetHint(const QString &hint);
+    int HelpContext() const { return m_helpContext; }
+    void SetHelpContext(int value) { m_helpContext = value; }
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool value);
+    bool ParentShowHint() const { return m_parentShowHint; }
+    void SetParentShowHint(bool value) { m_parentShowHint = value; }
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool value);
+    TObject *PopupMenu() const { return m_popupMenu; }
+    void SetPopupMenu(TObject *menu) { m_popupMenu = menu; }
+    TAlign Align() const { return m_align; }
+    void SetAlign(TAlign align);
+
+    // The colour follows the parent's while ParentColor is on; setting it turns that off.
+    TColor Color() const;
+    void SetColor(TColor color);
+    bool ParentColor() const { return m_parentColor; }
+    void SetParentColor(bool value);
+
+    // Likewise the font: changing any part of it turns ParentFont off.
+    TFont &Font() { return m_font; }
+    const TFont &Font() const { return m_font; }
+    bool ParentFont() const { return m_parentFont; }
+    void SetParentFont(bool value);
+
+    int TabOrder() const { return m_tabOrder; }
+    void SetTabOrder(int value) { m_tabOrder = value; }
+    bool TabStop() const { return m_tabStop; }
+    void SetTabStop(bool value);
+
+    TControlStyle ControlStyle() const { return m_controlStyle; }
+    void SetControlStyle(TControlStyle style) { m_controlStyle = style; }
+
+    TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit;
+
+    // The nearest control above this one, and the controls it holds, in creation order.
+    TControl *Parent() const;
+    QList<TControl *> Controls() const;
+    // Where this control's children live.
+    virtual QWidget *ClientWidget() const { return m_widget; }
+    // Puts a newly created child in place; a page control overrides it.
+    virtual void InsertControl(TControl *child);
+
+    // The window behind the control: created when the control is first shown.
+    bool HandleAllocated() const { return m_handleAllocated; }
+    void HandleNeeded();
+    void RecreateWnd();
+
+    // Called once the layout has assigned every property of the control.
+    virtual void Loaded();
+    // Orders the focus chain of the children by their TabOrder.
+    void UpdateTabOrder();
+
+    virtual void Click();
+    virtual void DblClick();
+
+protected:
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+    virtual void ColorChanged();
+    virtual void FontChanged();
+    void ParentFontChanged();
+    // Common Qt events: show creates the window; focus raises OnEnter/OnExit.
+    void HandleWidgetEvent(QEvent *event);
+
+private:
+    QWidget *m_widget;
+    int m_tag = 0;
+    TCursor m_cursor = crDefault;
+    QString m_hint;
+    int m_helpContext = 0;
+    bool m_showHint = false;
+    bool m_parentShowHint = true;
+    bool m_visible = true;
+    QPointer<TObject> m_popupMenu;
+    TAlign m_align = alNone;
+    TColor m_color = clBtnFace;
+    bool m_parentColor = true;
+    TFont m_font;
+    bool m_parentFont = true;
+    bool m_adoptingFont = false;
+    int m_tabOrder = -1;
+    bool m_tabStop = false;
+    TControlStyle m_controlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+    bool m_handleAllocated = false;
+    QObject *m_alignFilter = nullptr;
+};
+
+// Properties every control has but that each class publishes only if it chooses.
+namespace ControlProperty {
+TPropInfo ShowHint();
+TPropInfo ParentShowHint();
+TPropInfo PopupMenu();
+TPropInfo Visible();
+TPropInfo Color();
+TPropInfo ParentColor();
+TPropInfo Font();
+TPropInfo ParentFont();
+TPropInfo TabOrder();
+TPropInfo TabStop(bool defaultValue);
+TPropInfo Align();
+TPropInfo OnClick();
+TPropInfo OnDblClick();
+TPropInfo OnEnter();
+TPropInfo OnExit();
+} // namespace ControlProperty
+
+// A control that is the Qt widget W.
+template<class W>
+class TWidgetControl : public W, public TControl
+{
+public:
+    explicit TWidgetControl(QWidget *parent = nullptr) : W(parent), TControl(this) {}
+
+protected:
+    bool event(QEvent *event) override
+    {
+        HandleWidgetEvent(event);
+        return W::event(event);
+    }
+};

@@ -1,0 +1,133 @@
+#include "CustomControl.h"
+
+#include "Application.h"
+#include "Published.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace {
+
+TMouseButton mouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+TShiftState shiftState(const QMouseEvent *event)
+{
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton)
+        shift |= ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= ssMiddle;
+    return shift;
+}
+
+} // namespace
+
+TCustomControl::TCustomControl(QWidget *parent) : TWidgetControl<QWidget>(parent)
+{
+    m_surface = QImage(size(), QImage::Format_RGB32);
+    m_canvas.SetSurface(&m_surface);
+    // The surface is presented whole; Qt need not clear behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TCustomControl::Refresh()
+{
+    if (HandleAllocated() && isVisible())
+        repaint();
+}
+
+void TCustomControl::Paint() {}
+
+void TCustomControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TCustomControl::PresentCanvas()
+{
+    if (!HandleAllocated() || !isVisible())
+        return;
+    m_presenting = true;
+    repaint();
+    m_presenting = false;
+}
+
+void TCustomControl::paintEvent(QPaintEvent *event)
+{
+    if (!m_presenting) {
+        if (!(ControlStyle() & csOpaque))
+            m_surface.fill(ColorToQRgb(Color()));
+        ProtectedCall([this] { Paint(); });
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_surface, event->rect());
+}
+
+void TCustomControl::resizeEvent(QResizeEvent *event)
+{
+    TWidgetControl<QWidget>::resizeEvent(event);
+    // Keep what was drawn; a repaint follows a resize anyway.
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(ColorToQRgb(Color()));
+    QPainter(&resized).drawImage(0, 0, m_surface);
+    m_surface = resized;
+    m_canvas.SetSurface(&m_surface);
+}
+
+void TCustomControl::DispatchMouseDown(QMouseEvent *event, TShiftState extra)
+{
+    const QPoint p = event->position().toPoint();
+    ProtectedCall([&] { MouseDown(mouseButton(event->button()), shiftState(event) | extra, p.x(), p.y()); });
+}
+
+void TCustomControl::mousePressEvent(QMouseEvent *event)
+{
+    DispatchMouseDown(event, 0);
+}
+
+void TCustomControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    DispatchMouseDown(event, ssDouble);
+    if (ControlStyle() & csDoubleClicks)
+        DblClick();
+}
+
+void TCustomControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if ((ControlStyle() & csClickEvents) && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
+        Click();
+}
+
+void TCustomControl::ColorChanged()
+{
+    update();
+}
+
+const TClassInfo &TCustomControl::StaticClassInfo()
+{
+    static const TClassInfo info{QStringLiteral("TCustomControl"), &TControl::StaticClassInfo(), {}};
+    return info;
+}

@@ -1,0 +1,292 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "LayoutReader.h"
+#include "Published.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The form's client area: its viewport is the form's canvas.
+class FormScrollArea : public QScrollArea
+{
+public:
+    explicit FormScrollArea(TForm *form) : QScrollArea(form), m_form(form)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(viewport());
+        m_form->PaintClient(painter, event->rect());
+    }
+
+private:
+    TForm *m_form;
+};
+
+} // namespace
+
+TForm::TForm(QWidget *owner) : TWidgetControl<QWidget>(nullptr)
+{
+    Q_UNUSED(owner); // forms are top-level windows; whoever creates one frees it
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new FormScrollArea(this);
+    layout->addWidget(m_scroll);
+    m_client = new QWidget;
+    m_scroll->setWidget(m_client);
+    m_client->setAutoFillBackground(false); // the viewport paints behind the children
+    m_client->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
+
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320, 240);
+    FontChanged();
+}
+
+TForm::~TForm() = default;
+
+int TForm::Left() const
+{
+    return pos().x();
+}
+
+int TForm::Top() const
+{
+    return pos().y();
+}
+
+int TForm::Width() const
+{
+    return width() + 2 * FrameBorder;
+}
+
+int TForm::Height() const
+{
+    return height() + CaptionHeight + 2 * FrameBorder;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    move(left, top);
+    resize(qMax(0, width - 2 * FrameBorder), qMax(0, height - CaptionHeight - 2 * FrameBorder));
+}
+
+int TForm::ClientWidth() const
+{
+    return m_scroll->viewport()->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return m_scroll->viewport()->height();
+}
+
+QString TForm::Caption() const
+{
+    return windowTitle();
+}
+
+void TForm::SetCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void TForm::SetAutoScroll(bool value)
+{
+    m_autoScroll = value;
+    const Qt::ScrollBarPolicy policy = value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_scroll->setHorizontalScrollBarPolicy(policy);
+    m_scroll->setVerticalScrollBarPolicy(policy);
+    UpdateScrollRange();
+}
+
+QWidget *TForm::ClientWidget() const
+{
+    return m_client;
+}
+
+void TForm::Show()
+{
+    if (!m_placed) {
+        m_placed = true;
+        PlaceOnScreen();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+int TForm::ShowModal()
+{
+    m_modalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return m_modalResult;
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_modalLoop) {
+        if (m_modalResult == mrNone)
+            m_modalResult = mrCancel;
+        m_modalLoop->quit();
+    } else if (Application && Application->MainForm() == this) {
+        QCoreApplication::exit(0);
+    }
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    TWidgetControl<QWidget>::showEvent(event);
+    UpdateScrollRange();
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ProtectedCall([this] { OnActivate(this); });
+    return TWidgetControl<QWidget>::event(event);
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == m_client) {
+            if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+                child->installEventFilter(this);
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched != m_client)
+            UpdateScrollRange();
+        break;
+    default:
+        break;
+    }
+    return TWidgetControl<QWidget>::eventFilter(watched, event);
+}
+
+void TForm::PaintClient(QPainter &painter, const QRect &rect)
+{
+    const QSize size = m_scroll->viewport()->size();
+    if (m_surface.size() != size)
+        m_surface = QImage(size, QImage::Format_RGB32);
+    m_surface.fill(ColorToQRgb(Color()));
+    m_canvas.SetSurface(&m_surface);
+    if (OnPaint)
+        ProtectedCall([this] { OnPaint(this); });
+
+    // The one-pixel sunken frame just outside each framed child.
+    QPainter frames(&m_surface);
+    const QPoint offset = m_client->pos();
+    for (TControl *child : Controls()) {
+        if (!(child->ControlStyle() & csFramed) || child->Widget()->isHidden())
+            continue;
+        const QRect r = child->Widget()->geometry().translated(offset).adjusted(-1, -1, 1, 1);
+        const QColor shadow = ColorToQColor(clBtnShadow);
+        const QColor highlight = ColorToQColor(clBtnHighlight);
+        frames.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), shadow);
+        frames.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), shadow);
+        frames.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), highlight);
+        frames.fillRect(QRect(r.right(), r.top(), 1, r.height()), highlight);
+    }
+    frames.end();
+    painter.drawImage(rect, m_surface, rect);
+}
+
+void TForm::InitForm(const QString &layoutPath)
+{
+    QFile file(layoutPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Exception(QStringLiteral("%1: cannot open the layout").arg(layoutPath));
+    TLayoutReader reader(layoutPath, QString::fromUtf8(file.readAll()));
+    reader.ReadRoot(*this);
+    ProtectedCall([this] { OnCreate(this); });
+}
+
+void TForm::PlaceOnScreen()
+{
+    if (m_position != poScreenCenter && m_position != poDesktopCenter)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = m_position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
+    move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+}
+
+void TForm::UpdateScrollRange()
+{
+    QRect used;
+    for (TControl *child : Controls()) {
+        if (!child->Widget()->isHidden())
+            used |= child->Widget()->geometry();
+    }
+    QSize size = m_scroll->viewport()->size();
+    if (m_autoScroll)
+        size = size.expandedTo(QSize(used.right() + 1, used.bottom() + 1));
+    m_client->resize(size);
+}
+
+const TClassInfo &TForm::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info{
+        QStringLiteral("TForm"),
+        &TControl::StaticClassInfo(),
+        {
+            Boolean<TForm>(QStringLiteral("AutoScroll"), &TForm::AutoScroll, &TForm::SetAutoScroll, true),
+            String<TForm>(QStringLiteral("Caption"), &TForm::Caption, &TForm::SetCaption),
+            ControlProperty::Color(),
+            ControlProperty::Font(),
+            Event<TForm>(QStringLiteral("OnActivate"), [](const TForm &f) { return f.OnActivate; },
+                         [](TForm &f, const TNotifyEvent &e) { f.OnActivate = e; }),
+            Event<TForm>(QStringLiteral("OnCreate"), [](const TForm &f) { return f.OnCreate; },
+                         [](TForm &f, const TNotifyEvent &e) { f.OnCreate = e; }),
+            Event<TForm>(QStringLiteral("OnPaint"), [](const TForm &f) { return f.OnPaint; },
+                         [](TForm &f, const TNotifyEvent &e) { f.OnPaint = e; }),
+            Enum<TForm, TPosition>(QStringLiteral("Position"),
+                                   {QStringLiteral("poDesigned"), QStringLiteral("poDefault"),
+                                    QStringLiteral("poDefaultPosOnly"), QStringLiteral("poDefaultSizeOnly"),
+                                    QStringLiteral("poScreenCenter"), QStringLiteral("poDesktopCenter")},
+                                   &TForm::Position, &TForm::SetPosition, poDesigned),
+        },
+    };
+    return info;
+}

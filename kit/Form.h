@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Control.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QEventLoop;
+class QScrollArea;
+
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter };
+
+// A top-level window. Width and Height are the outer size the layouts give,
+// with the frame they were designed with (4-pixel borders, a 19-pixel
+// caption); children live in the client area, which scrolls when they reach
+// beyond it. The client area is the form's Canvas: it is cleared to Color,
+// then OnPaint draws on it, then the children are drawn over it.
+class TForm : public TWidgetControl<QWidget>
+{
+    PELMORA_PUBLISHED
+
+public:
+    static constexpr int FrameBorder = 4;
+    static constexpr int CaptionHeight = 19;
+
+    explicit TForm(QWidget *owner = nullptr);
+    ~TForm() override;
+
+    int Left() const override;
+    int Top() const override;
+    int Width() const override;
+    int Height() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    QString Caption() const;
+    void SetCaption(const QString &caption);
+    TPosition Position() const { return m_position; }
+    void SetPosition(TPosition position) { m_position = position; }
+    bool AutoScroll() const { return m_autoScroll; }
+    void SetAutoScroll(bool value);
+
+    TCanvas &Canvas() { return m_canvas; }
+
+    TNotifyEvent OnCreate, OnPaint, OnActivate;
+
+    void Show();
+    int ShowModal();
+    void Close();
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int value) { m_modalResult = value; }
+
+    QWidget *ClientWidget() const override;
+    QScrollArea *ScrollArea() const { return m_scroll; }
+
+    // Draws the client area: background, OnPaint, frames of csFramed children.
+    void PaintClient(QPainter &painter, const QRect &rect);
+
+protected:
+    // Reads the form's layout from a resource, then raises OnCreate.
+    void InitForm(const QString &layoutPath);
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void PlaceOnScreen();
+    void UpdateScrollRange();
+
+    QScrollArea *m_scroll;
+    QWidget *m_client;
+    TCanvas m_canvas;
+    QImage m_surface;
+    TPosition m_position = poDesigned;
+    bool m_autoScroll = true;
+    bool m_placed = false;
+    int m_modalResult = 0;
+    QEventLoop *m_modalLoop = nullptr;
+};
+
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrClose = 11;

@@ -1,0 +1,103 @@
+#include "Label.h"
+
+#include "Published.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+TLabel::TLabel(QWidget *parent) : TWidgetControl<QWidget>(parent) {}
+
+void TLabel::SetCaption(const QString &caption)
+{
+    m_caption = caption;
+    AdjustSize();
+    update();
+}
+
+void TLabel::SetAutoSize(bool value)
+{
+    m_autoSize = value;
+    AdjustSize();
+}
+
+void TLabel::SetWordWrap(bool value)
+{
+    m_wordWrap = value;
+    AdjustSize();
+    update();
+}
+
+void TLabel::SetTransparent(bool value)
+{
+    m_transparent = value;
+    update();
+}
+
+void TLabel::Loaded()
+{
+    AdjustSize();
+}
+
+void TLabel::FontChanged()
+{
+    TControl::FontChanged();
+    AdjustSize();
+}
+
+int TLabel::TextFlags() const
+{
+    return Qt::AlignLeft | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+void TLabel::AdjustSize()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics metrics(Font().ToQFont());
+    if (m_wordWrap) {
+        const QRect box = metrics.boundingRect(QRect(0, 0, width(), 0), TextFlags(), m_caption);
+        resize(width(), qMax(metrics.height(), box.height()));
+    } else {
+        resize(metrics.horizontalAdvance(m_caption), metrics.height());
+    }
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_transparent)
+        painter.fillRect(rect(), ColorToQColor(Color()));
+    painter.setFont(Font().ToQFont());
+    painter.setPen(ColorToQColor(Font().Color()));
+    painter.drawText(rect(), TextFlags(), m_caption);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
+}
+
+const TClassInfo &TLabel::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info{
+        QStringLiteral("TLabel"),
+        &TControl::StaticClassInfo(),
+        {
+            Boolean<TLabel>(QStringLiteral("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize, true),
+            String<TLabel>(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::SetCaption),
+            ControlProperty::Color(),
+            ControlProperty::Font(),
+            ControlProperty::ParentColor(),
+            ControlProperty::ParentFont(),
+            Boolean<TLabel>(QStringLiteral("Transparent"), &TLabel::Transparent, &TLabel::SetTransparent, false),
+            ControlProperty::Visible(),
+            Boolean<TLabel>(QStringLiteral("WordWrap"), &TLabel::WordWrap, &TLabel::SetWordWrap, false),
+            ControlProperty::OnClick(),
+        },
+        [](QWidget *parent) -> TControl * { return new TLabel(parent); },
+    };
+    return info;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QWidget>
+
+// Text shown exactly as it is: never as rich text, "&" never a mnemonic.
+// With AutoSize the label takes the size of its text on one line; with
+// WordWrap it keeps its width and breaks lines; unless Transparent it fills
+// its box with its colour first.
+class TLabel : public TWidgetControl<QWidget>
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool value);
+    bool WordWrap() const { return m_wordWrap; }
+    void SetWordWrap(bool value);
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool value);
+
+    void Loaded() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    int TextFlags() const;
+
+    QString m_caption;
+    bool m_autoSize = true;
+    bool m_wordWrap = false;
+    bool m_transparent = false;
+};

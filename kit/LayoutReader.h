@@ -1,0 +1,52 @@
+#pragma once
+
+#include "LayoutLexer.h"
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+class TControl;
+class TPersistent;
+struct TClassInfo;
+struct TPropInfo;
+
+// Reads a layout: nested "object Name: TClass" ... "end" blocks of
+// "Property = value" lines. Each component is created by its class name,
+// its children in order, and every property is assigned through its write
+// operation in the order written. Anything it cannot place (a malformed
+// line, an unknown class, property, handler or component) stops it with an
+// ELayoutError naming the layout and the line.
+class TLayoutReader
+{
+public:
+    TLayoutReader(const QString &layoutName, const QString &text);
+
+    // Reads into an existing root, whose class the heading must name; its
+    // handlers and fields are the ones events and children bind to.
+    void ReadRoot(TControl &root);
+
+    // Creates the layout's one component under parent; for a component
+    // stored on its own, with no form around it.
+    TControl *ReadComponent(QWidget *parent, const std::vector<const TClassInfo *> &classes = {});
+
+private:
+    struct Heading
+    {
+        QString name;
+        QString className;
+        int line = 0;
+    };
+
+    Heading ReadHeading();
+    void ReadBody(TControl &control);
+    void ReadProperty(TControl &control);
+    void AssignValue(TPersistent &target, const TPropInfo &prop, const QString &path, int line);
+    const TClassInfo *FindClass(const QString &name) const;
+    void Finish(TControl &control);
+
+    TLayoutLexer m_lexer;
+    TControl *m_root = nullptr;
+    std::vector<const TClassInfo *> m_classes;
+};

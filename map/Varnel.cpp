@@ -1,0 +1,129 @@
+#include "Varnel.h"
+
+#include "HitTable.h"
+#include "MapGeometry.h"
+#include "Published.h"
+
+#include <QScopedValueRollback>
+
+TtarvVarnel::TtarvVarnel(QWidget *owner) : TCustomControl(owner)
+{
+    SetControlStyle((ControlStyle() | csFramed | csReplicatable | csReflector) & ~csAcceptsControls);
+    SetHeight(508);
+    SetWidth(796);
+    m_showAbbreviations = true;
+    Canvas().Pen().SetColor(LineColor);
+    m_version = QStringLiteral("TtarvVarnel 1.6; " PELMORA_MAKER_NAME " 2000");
+    m_colors.fill(clSilver);
+}
+
+void TtarvVarnel::SetShowStateAbbreviations(bool value)
+{
+    m_showAbbreviations = value;
+    Refresh();
+}
+
+void TtarvVarnel::CreateWnd()
+{
+    TCustomControl::CreateWnd();
+    SetShowStateAbbreviations(m_showAbbreviations);
+    Canvas().Font().SetColor(clWhite);
+}
+
+void TtarvVarnel::Paint()
+{
+    QScopedValueRollback painting(m_painting, true);
+    TCanvas &canvas = Canvas();
+    canvas.Brush().SetColor(clSilver);
+    canvas.Brush().SetStyle(bsClear);
+
+    canvas.Pen().SetWidth(2);
+    canvas.MoveTo(MapOutline.front().x, MapOutline.front().y);
+    for (const TMapPoint &p : std::span(MapOutline).subspan(1))
+        canvas.LineTo(p.x, p.y);
+    for (const TInsetRect &inset : MapInsets)
+        canvas.Rectangle(inset.x1, inset.y1, inset.x2, inset.y2);
+
+    canvas.Pen().SetWidth(1);
+    for (const std::span<const TMapPoint> border : MapBorders) {
+        canvas.MoveTo(border.front().x, border.front().y);
+        for (const TMapPoint &p : border.subspan(1))
+            canvas.LineTo(p.x, p.y);
+    }
+
+    for (const TStateDrawing &drawing : StatePaintOrder)
+        SetStateColor(drawing.state, StateColor(drawing.state));
+}
+
+void TtarvVarnel::SetStateColor(TUSState state, TColor value)
+{
+    const bool changed = value != m_colors[int(state)];
+    m_colors[int(state)] = value;
+
+    TCanvas &canvas = Canvas();
+    const TColor remembered = canvas.Brush().Color();
+    canvas.Brush().SetColor(value);
+    const TStateDrawing &drawing = *std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
+                                                 [state](const TStateDrawing &d) { return d.state == state; });
+    for (const TMapPoint &seed : drawing.seeds)
+        canvas.FloodFill(seed.x, seed.y, LineColor, fsBorder);
+    if (m_showAbbreviations) {
+        for (const TMapPoint &label : drawing.labels)
+            canvas.TextOut(label.x, label.y, StateInfo(state).label.toString());
+    }
+    canvas.Brush().SetColor(remembered);
+
+    if (!m_painting)
+        PresentCanvas();
+    if (changed)
+        Refresh();
+}
+
+void TtarvVarnel::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TCustomControl::MouseDown(button, shift, x, y);
+    for (const THitEntry &entry : HitTable) {
+        const TNotifyEvent &handler = m_events[int(entry.state)];
+        if (!handler)
+            continue;
+        if (std::any_of(entry.rects.begin(), entry.rects.end(),
+                        [x, y](const THitRect &r) { return Contains(r, x, y); })) {
+            handler(this);
+            return;
+        }
+    }
+}
+
+const TClassInfo &TtarvVarnel::StaticClassInfo()
+{
+    static const TClassInfo info = [] {
+        using namespace Published;
+        TClassInfo c{QStringLiteral("TtarvVarnel"), &TCustomControl::StaticClassInfo(), {}};
+        c.create = [](QWidget *parent) -> TControl * { return new TtarvVarnel(parent); };
+        c.properties.push_back(Boolean<TtarvVarnel>(QStringLiteral("ShowStateAbbreviations"),
+                                                    &TtarvVarnel::ShowStateAbbreviations,
+                                                    &TtarvVarnel::SetShowStateAbbreviations, true));
+        for (const TUSState state : PublishedColorOrder) {
+            c.properties.push_back(Published::Color<TtarvVarnel>(
+                StateColorPropertyName(state), [state](const TtarvVarnel &m) { return m.StateColor(state); },
+                [state](TtarvVarnel &m, TColor value) { m.SetStateColor(state, value); }, std::nullopt));
+        }
+        c.properties.push_back(ControlProperty::ShowHint());
+        c.properties.push_back(ControlProperty::ParentShowHint());
+        c.properties.push_back(ControlProperty::PopupMenu());
+        c.properties.push_back(ControlProperty::Visible());
+        c.properties.push_back(String<TtarvVarnel>(QStringLiteral("Version"), &TtarvVarnel::Version,
+                                                   &TtarvVarnel::SetVersion, AlwaysStored{}));
+        c.properties.push_back(ControlProperty::OnClick());
+        c.properties.push_back(ControlProperty::OnDblClick());
+        c.properties.push_back(ControlProperty::OnEnter());
+        c.properties.push_back(ControlProperty::OnExit());
+        for (const TUSState state : PublishedEventOrder) {
+            c.properties.push_back(Event<TtarvVarnel>(
+                StateClickEventName(state), [state](const TtarvVarnel &m) { return m.StateClick(state); },
+                [state](TtarvVarnel &m, const TNotifyEvent &handler) { m.SetStateClick(state, handler); }));
+        }
+        return c;
+    }();
+    return info;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CustomControl.h"
+#include "StateFacts.h"
+#include "USState.h"
+
+#include <array>
+
+// The map of the fifty states: drawn anew on every paint from fixed lines,
+// each state flood-filled in its colour and labelled; a press inside a
+// state's click rectangle raises that state's click event. It also carries
+// the facts of every state, for whoever shows them.
+class TtarvVarnel : public TCustomControl
+{
+    PELMORA_PUBLISHED
+
+public:
+    static constexpr TColor LineColor = 0x400000;
+
+    explicit TtarvVarnel(QWidget *owner = nullptr);
+
+    bool ShowStateAbbreviations() const { return m_showAbbreviations; }
+    // Stores the switch and repaints, whether or not it changed.
+    void SetShowStateAbbreviations(bool value);
+
+    QString Version() const { return m_version; }
+    // The banner is fixed at construction; a written value is dropped.
+    void SetVersion(const QString &) {}
+
+    TColor StateColor(TUSState state) const { return m_colors[int(state)]; }
+    // Fills and labels the state at once; repaints the whole map if the value changed.
+    void SetStateColor(TUSState state, TColor value);
+
+    const TNotifyEvent &StateClick(TUSState state) const { return m_events[int(state)]; }
+    void SetStateClick(TUSState state, const TNotifyEvent &handler) { m_events[int(state)] = handler; }
+
+    const TStateFacts &StateFacts(TUSState state) const { return StateFactsTable[int(state)]; }
+
+protected:
+    void CreateWnd() override;
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+
+private:
+    bool m_showAbbreviations = true;
+    QString m_version;
+    bool m_painting = false;
+    std::array<TNotifyEvent, StateCount> m_events;
+    std::array<TColor, StateCount> m_colors{};
+};

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian/Ubuntu packages that are missing: "build" for building
+# and running the program, "test" for the test suite on top of that.
+set -euo pipefail
+
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev
+          fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+if [ "${1:-build}" = test ]; then
+    packages+=(xvfb xdotool openbox)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

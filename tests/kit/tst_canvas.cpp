@@ -1,0 +1,286 @@
+#include "Canvas.h"
+
+#include <QTest>
+
+#include <set>
+#include <utility>
+
+// Pictures are drawn one character per pixel:
+// '.' white paper, '#' the line colour, 'x' silver, 'o' red,
+// 'b' whatever clBtnFace shows.
+namespace {
+
+constexpr TColor LineColor = 0x400000;
+
+TColor colorOf(QChar c)
+{
+    switch (c.toLatin1()) {
+    case '#':
+        return LineColor;
+    case 'x':
+        return clSilver;
+    case 'o':
+        return clRed;
+    case 'b':
+        return ColorToRGB(clBtnFace);
+    default:
+        return clWhite;
+    }
+}
+
+QImage imageFrom(const QStringList &rows)
+{
+    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, ColorToQRgb(colorOf(rows[y][x])));
+    }
+    return image;
+}
+
+QStringList picture(const TCanvas &canvas)
+{
+    QStringList rows;
+    const QImage &image = *canvas.Surface();
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x) {
+            const TColor color = canvas.Pixels(x, y);
+            QChar c = u'?';
+            for (const QChar candidate : u".#xob") {
+                if (colorOf(candidate) == color) {
+                    c = candidate;
+                    break;
+                }
+            }
+            row += c;
+        }
+        rows += row;
+    }
+    return rows;
+}
+
+const QStringList Blank{"........", "........", "........", "........",
+                        "........", "........", "........", "........"};
+
+} // namespace
+
+class tst_Canvas : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void withoutSurfaceNothingIsDrawn();
+    void polyline_data();
+    void polyline();
+    void rectangle_data();
+    void rectangle();
+    void fillRect();
+    void floodFill();
+    void textOut_data();
+    void textOut();
+};
+
+void tst_Canvas::defaults()
+{
+    TCanvas canvas;
+    QCOMPARE(canvas.Pen().Color(), clBlack);
+    QCOMPARE(canvas.Pen().Width(), 1);
+    QCOMPARE(canvas.Brush().Color(), clWhite);
+    QCOMPARE(canvas.Brush().Style(), bsSolid);
+    QCOMPARE(canvas.Font().Name(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(canvas.Font().Height(), -11);
+    QCOMPARE(canvas.Font().Color(), clWindowText);
+
+    // Giving a clear brush a colour makes it solid.
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Brush().SetColor(clSilver);
+    QCOMPARE(canvas.Brush().Style(), bsSolid);
+}
+
+void tst_Canvas::withoutSurfaceNothingIsDrawn()
+{
+    TCanvas canvas;
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(5, 5);
+    canvas.Rectangle(0, 0, 8, 8);
+    canvas.FillRect(0, 0, 8, 8);
+    canvas.TextOut(0, 0, QStringLiteral("AL"));
+    QCOMPARE(canvas.FloodFill(2, 2, LineColor, fsBorder), 0);
+    QCOMPARE(canvas.Pixels(2, 2), -1);
+
+    // Attaching a surface later shows none of it.
+    QImage image = imageFrom(Blank);
+    canvas.SetSurface(&image);
+    QCOMPARE(picture(canvas), Blank);
+}
+
+void tst_Canvas::polyline_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("closed triangle, 1 wide")
+        << 1 << QList<QPoint>{{1, 1}, {6, 1}, {1, 6}, {1, 1}}
+        << QStringList{"........", ".######.", ".#...#..", ".#..#...",
+                       ".#.#....", ".##.....", ".#......", "........"};
+    QTest::newRow("corner, 2 wide")
+        << 2 << QList<QPoint>{{1, 1}, {1, 5}, {5, 5}}
+        << QStringList{"........", ".##.....", ".##.....", ".##.....",
+                       ".##.....", ".######.", ".######.", "........"};
+}
+
+// MoveTo the first point, LineTo the rest: one unbroken line, last pixel
+// included.
+void tst_Canvas::polyline()
+{
+    QFETCH(int, width);
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QStringList, expected);
+
+    QImage image = imageFrom(Blank);
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Pen().SetColor(LineColor);
+    canvas.Pen().SetWidth(width);
+    canvas.MoveTo(points.first().x(), points.first().y());
+    for (const QPoint &p : points.mid(1))
+        canvas.LineTo(p.x(), p.y());
+
+    QCOMPARE(picture(canvas), expected);
+    QCOMPARE(canvas.PenPos(), points.last());
+}
+
+void tst_Canvas::rectangle_data()
+{
+    QTest::addColumn<QRect>("corners"); // X1, Y1, X2, Y2 as x1, y1, x2, y2
+    QTest::addColumn<int>("width");
+    QTest::addColumn<TBrushStyle>("brush");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("pen 1, clear brush")
+        << QRect(QPoint(1, 1), QPoint(7, 6)) << 1 << bsClear
+        << QStringList{"........", ".######.", ".#....#.", ".#....#.",
+                       ".#....#.", ".######.", "........", "........"};
+    QTest::newRow("pen 2, solid brush")
+        << QRect(QPoint(1, 1), QPoint(7, 6)) << 2 << bsSolid
+        << QStringList{"........", ".######.", ".######.", ".##xx##.",
+                       ".######.", ".######.", "........", "........"};
+    QTest::newRow("corners the other way round")
+        << QRect(QPoint(7, 6), QPoint(1, 1)) << 1 << bsSolid
+        << QStringList{"........", ".######.", ".#xxxx#.", ".#xxxx#.",
+                       ".#xxxx#.", ".######.", "........", "........"};
+    QTest::newRow("box thinner than the frame")
+        << QRect(QPoint(1, 1), QPoint(4, 3)) << 2 << bsSolid
+        << QStringList{"........", ".###....", ".###....", "........",
+                       "........", "........", "........", "........"};
+}
+
+void tst_Canvas::rectangle()
+{
+    QFETCH(QRect, corners);
+    QFETCH(int, width);
+    QFETCH(TBrushStyle, brush);
+    QFETCH(QStringList, expected);
+
+    QImage image = imageFrom(Blank);
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Pen().SetColor(LineColor);
+    canvas.Pen().SetWidth(width);
+    canvas.Brush().SetColor(clSilver);
+    canvas.Brush().SetStyle(brush);
+    canvas.Rectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
+
+    QCOMPARE(picture(canvas), expected);
+}
+
+void tst_Canvas::fillRect()
+{
+    QImage image = imageFrom(Blank);
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Brush().SetColor(clRed);
+    canvas.FillRect(QRect(1, 1, 3, 2));
+    canvas.FillRect(5, 5, 7, 8);
+    canvas.Brush().SetStyle(bsClear);
+    canvas.FillRect(0, 0, 8, 8);
+
+    QCOMPARE(picture(canvas), (QStringList{"........", ".ooo....", ".ooo....", "........",
+                                           "........", ".....oo.", ".....oo.", ".....oo."}));
+    // TColor keeps red in its low byte.
+    QCOMPARE(canvas.Pixels(1, 1), clRed);
+    QCOMPARE(canvas.Pixels(8, 1), -1);
+    QCOMPARE(canvas.Pixels(1, -1), -1);
+}
+
+void tst_Canvas::floodFill()
+{
+    QImage image = imageFrom({"........", ".######.", ".#o...#.", ".#...#..",
+                              ".#####..", "........", "........", "........"});
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+
+    // A clear brush paints nothing.
+    canvas.Brush().SetStyle(bsClear);
+    QCOMPARE(canvas.FloodFill(3, 3, LineColor, fsBorder), 0);
+
+    // The brush's system colour is resolved when it is drawn.
+    canvas.Brush().SetColor(clBtnFace);
+    QCOMPARE(canvas.FloodFill(3, 3, LineColor, fsBorder), 7);
+    canvas.Brush().SetColor(clRed);
+    QCOMPARE(canvas.FloodFill(0, 0, clWhite, fsSurface), 42);
+
+    QCOMPARE(picture(canvas), (QStringList{"oooooooo", "o######o", "o#bbbb#o", "o#bbb#oo",
+                                           "o#####oo", "oooooooo", "oooooooo", "oooooooo"}));
+}
+
+void tst_Canvas::textOut_data()
+{
+    QTest::addColumn<TBrushStyle>("brush");
+    QTest::newRow("solid brush") << bsSolid;
+    QTest::newRow("clear brush") << bsClear;
+}
+
+// The glyphs are crisp and in the font colour; a solid brush fills exactly the
+// text's extent behind them; nothing else changes.
+void tst_Canvas::textOut()
+{
+    QFETCH(TBrushStyle, brush);
+
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Brush().SetColor(clSilver);
+    canvas.Brush().SetStyle(brush);
+    const QString text = QStringLiteral("MI");
+    const QPoint at(5, 4);
+    canvas.TextOut(at.x(), at.y(), text);
+
+    const QRect box(at, canvas.TextExtent(text));
+    QVERIFY(box.width() > 0 && box.height() > 0);
+    QCOMPARE(canvas.PenPos(), QPoint(box.left() + box.width(), box.top()));
+
+    const TColor ink = ColorToRGB(clWindowText);
+    const TColor behind = brush == bsSolid ? clSilver : clWhite;
+    int glyphPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const TColor color = canvas.Pixels(x, y);
+            if (!box.contains(x, y)) {
+                QVERIFY2(color == clWhite, qPrintable(QStringLiteral("%1,%2 outside the box").arg(x).arg(y)));
+                continue;
+            }
+            QVERIFY2(color == ink || color == behind,
+                     qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(color, 6, 16, QChar(u'0'))));
+            glyphPixels += color == ink;
+        }
+    }
+    QVERIFY(glyphPixels > 10);
+}
+
+QTEST_MAIN(tst_Canvas)
+#include "tst_canvas.moc"

@@ -1,0 +1,361 @@
+#include "Raster.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+// Pictures are drawn one character per pixel:
+// '.' paper, '#' ink (the line and border colour), 'o' some other colour,
+// 'x' the fill colour.
+namespace {
+
+constexpr QRgb Paper = 0xFFFFFFFF;
+constexpr QRgb Ink = 0xFF000040;
+constexpr QRgb Other = 0xFFFF0000;
+constexpr QRgb Fill = 0xFFC0C0C0;
+
+QRgb colorOf(QChar c)
+{
+    switch (c.toLatin1()) {
+    case '#':
+        return Ink;
+    case 'o':
+        return Other;
+    case 'x':
+        return Fill;
+    default:
+        return Paper;
+    }
+}
+
+QChar charOf(QRgb rgb)
+{
+    switch (rgb) {
+    case Paper:
+        return u'.';
+    case Ink:
+        return u'#';
+    case Other:
+        return u'o';
+    case Fill:
+        return u'x';
+    default:
+        return u'?';
+    }
+}
+
+QImage imageFrom(const QStringList &rows)
+{
+    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, colorOf(rows[y][x]));
+    }
+    return image;
+}
+
+QStringList picture(const QImage &image)
+{
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x)
+            row += charOf(image.pixel(x, y));
+        rows += row;
+    }
+    return rows;
+}
+
+QImage blank(int width = 8, int height = 8)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Paper);
+    return image;
+}
+
+// What is wrong with the 1-pixel line from a to b as drawn on image, if
+// anything: it must hold one pixel per step along its longer axis, each the
+// nearest to the ideal line (a tie taking the larger coordinate), 8-connected
+// from a to b.
+QString lineFault(const QImage &image, QPoint a, QPoint b)
+{
+    const bool xMajor = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    auto major = [&](QPoint p) { return xMajor ? p.x() : p.y(); };
+    auto minor = [&](QPoint p) { return xMajor ? p.y() : p.x(); };
+    const int dMajor = major(b) - major(a);
+    const int dMinor = minor(b) - minor(a);
+
+    std::map<int, int> minorAt; // major -> minor of the painted pixel
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != Ink)
+                continue;
+            const QPoint p(x, y);
+            if (!minorAt.emplace(major(p), minor(p)).second)
+                return QStringLiteral("two pixels in one step at %1,%2").arg(x).arg(y);
+            if (dMajor == 0)
+                continue;
+            // 2 * dMajor * (minor - ideal minor)
+            const int off = 2 * ((minor(p) - minor(a)) * dMajor - (major(p) - major(a)) * dMinor);
+            if (std::abs(off) > std::abs(dMajor) || (std::abs(off) == std::abs(dMajor) && (off > 0) != (dMajor > 0)))
+                return QStringLiteral("%1,%2 is not the nearest pixel").arg(x).arg(y);
+        }
+    }
+    if (int(minorAt.size()) != std::abs(dMajor) + 1)
+        return QStringLiteral("%1 pixels for %2 steps").arg(minorAt.size()).arg(std::abs(dMajor));
+    if (image.pixel(a) != Ink || image.pixel(b) != Ink)
+        return QStringLiteral("an end point is missing");
+    for (auto it = minorAt.begin(); std::next(it) != minorAt.end(); ++it) {
+        if (std::next(it)->first != it->first + 1 || std::abs(std::next(it)->second - it->second) > 1)
+            return QStringLiteral("not 8-connected after step %1").arg(it->first);
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_Raster : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void line_data();
+    void line();
+    void lineIsNearestPixelPerStep();
+    void fillRect_data();
+    void fillRect();
+    void floodFill_data();
+    void floodFill();
+    void floodFillLongWindingArea();
+    void otherFormatsAreLeftAlone();
+};
+
+void tst_Raster::line_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("horizontal") << QPoint(1, 2) << QPoint(6, 2) << 1
+                                << QStringList{"........", "........", ".######.", "........",
+                                               "........", "........", "........", "........"};
+    QTest::newRow("shallow, the tie at x 3 rounds down the image")
+        << QPoint(0, 1) << QPoint(6, 2) << 1
+        << QStringList{"........", "###.....", "...####.", "........",
+                       "........", "........", "........", "........"};
+    QTest::newRow("steep") << QPoint(1, 0) << QPoint(3, 7) << 1
+                           << QStringList{".#......", ".#......", "..#.....", "..#.....",
+                                          "..#.....", "..#.....", "...#....", "...#...."};
+    QTest::newRow("diagonal") << QPoint(0, 7) << QPoint(7, 0) << 1
+                              << QStringList{".......#", "......#.", ".....#..", "....#...",
+                                             "...#....", "..#.....", ".#......", "#......."};
+    QTest::newRow("single point") << QPoint(3, 3) << QPoint(3, 3) << 1
+                                  << QStringList{"........", "........", "........", "...#....",
+                                                 "........", "........", "........", "........"};
+    QTest::newRow("far ends, clipped") << QPoint(-1000, -997) << QPoint(1000, 1003) << 1
+                                       << QStringList{"........", "........", "........", "#.......",
+                                                      ".#......", "..#.....", "...#....", "....#..."};
+    QTest::newRow("2 wide, horizontal") << QPoint(1, 2) << QPoint(5, 2) << 2
+                                        << QStringList{"........", "........", ".######.", ".######.",
+                                                       "........", "........", "........", "........"};
+    QTest::newRow("2 wide, diagonal") << QPoint(1, 1) << QPoint(5, 5) << 2
+                                      << QStringList{"........", ".##.....", ".###....", "..###...",
+                                                     "...###..", "....###.", ".....##.", "........"};
+    QTest::newRow("2 wide, steep") << QPoint(1, 0) << QPoint(3, 7) << 2
+                                   << QStringList{".##.....", ".##.....", ".###....", "..##....",
+                                                  "..##....", "..##....", "..###...", "...##..."};
+    QTest::newRow("2 wide, clipped at the right edge")
+        << QPoint(7, 1) << QPoint(7, 5) << 2
+        << QStringList{"........", ".......#", ".......#", ".......#",
+                       ".......#", ".......#", ".......#", "........"};
+    QTest::newRow("3 wide, centred") << QPoint(2, 3) << QPoint(5, 3) << 3
+                                     << QStringList{"........", "........", ".######.", ".######.",
+                                                    ".######.", "........", "........", "........"};
+}
+
+void tst_Raster::line()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, width);
+    QFETCH(QStringList, expected);
+
+    QImage forward = blank();
+    Raster::DrawLine(forward, from, to, Ink, width);
+    QCOMPARE(picture(forward), expected);
+
+    QImage backward = blank();
+    Raster::DrawLine(backward, to, from, Ink, width);
+    QCOMPARE(picture(backward), expected);
+}
+
+// Every segment between two points of a 9 x 9 grid, both ways round.
+void tst_Raster::lineIsNearestPixelPerStep()
+{
+    constexpr int n = 9;
+    for (int i = 0; i < n * n; ++i) {
+        for (int j = 0; j < n * n; ++j) {
+            const QPoint a(i % n, i / n);
+            const QPoint b(j % n, j / n);
+            QImage image = blank(n, n);
+            Raster::DrawLine(image, a, b, Ink);
+            const QString fault = lineFault(image, a, b);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1,%2 to %3,%4: %5")
+                                                     .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(fault)));
+        }
+    }
+}
+
+void tst_Raster::fillRect_data()
+{
+    QTest::addColumn<QRect>("edges"); // left, top, right, bottom as x1, y1, x2, y2
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("right and bottom excluded")
+        << QRect(QPoint(1, 1), QPoint(4, 3))
+        << QStringList{"........", ".###....", ".###....", "........",
+                       "........", "........", "........", "........"};
+    QTest::newRow("clipped on three sides")
+        << QRect(QPoint(-5, 6), QPoint(50, 50))
+        << QStringList{"........", "........", "........", "........",
+                       "........", "........", "########", "########"};
+    const QStringList nothing{"........", "........", "........", "........",
+                              "........", "........", "........", "........"};
+    QTest::newRow("empty") << QRect(QPoint(3, 3), QPoint(3, 6)) << nothing;
+    QTest::newRow("reversed") << QRect(QPoint(5, 5), QPoint(2, 2)) << nothing;
+    QTest::newRow("outside") << QRect(QPoint(8, 0), QPoint(12, 8)) << nothing;
+}
+
+void tst_Raster::fillRect()
+{
+    QFETCH(QRect, edges);
+    QFETCH(QStringList, expected);
+
+    QImage image = blank();
+    Raster::FillRect(image, edges.left(), edges.top(), edges.right(), edges.bottom(), Ink);
+    QCOMPARE(picture(image), expected);
+}
+
+void tst_Raster::floodFill_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QPoint>("seed");
+    QTest::addColumn<bool>("surface"); // FloodFillSurface, else FloodFillToBorder
+    QTest::addColumn<QChar>("stop"); // the border, or the surface colour
+    QTest::addColumn<QChar>("fill");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("painted");
+
+    const QStringList box{"########", "#..o...#", "#.o.o..#", "#..o...#",
+                          "########", ".o......", "........", "........"};
+    const QStringList filledBox{"########", "#xxxxxx#", "#xxxxxx#", "#xxxxxx#",
+                                "########", ".o......", "........", "........"};
+
+    QTest::newRow("diagonal border holds")
+        << QStringList{"...#....", "..#.....", ".#......", "#.......",
+                       "........", "........", "........", "........"}
+        << QPoint(0, 0) << false << QChar(u'#') << QChar(u'x')
+        << QStringList{"xxx#....", "xx#.....", "x#......", "#.......",
+                       "........", "........", "........", "........"}
+        << 6;
+    QTest::newRow("other colours are painted over")
+        << box << QPoint(1, 1) << false << QChar(u'#') << QChar(u'x') << filledBox << 18;
+    QTest::newRow("edge of the image stops it")
+        << box << QPoint(7, 7) << false << QChar(u'#') << QChar(u'x')
+        << QStringList{"########", "#..o...#", "#.o.o..#", "#..o...#",
+                       "########", "xxxxxxxx", "xxxxxxxx", "xxxxxxxx"}
+        << 24;
+    QTest::newRow("area partly in the fill colour already")
+        << QStringList{"########", "#xx....#", "#xxxx..#", "########",
+                       "........", "........", "........", "........"}
+        << QPoint(5, 1) << false << QChar(u'#') << QChar(u'x')
+        << QStringList{"########", "#xxxxxx#", "#xxxxxx#", "########",
+                       "........", "........", "........", "........"}
+        << 12;
+    QTest::newRow("fill in the border colour")
+        << box << QPoint(1, 1) << false << QChar(u'#') << QChar(u'#')
+        << QStringList{"########", "########", "########", "########",
+                       "########", ".o......", "........", "........"}
+        << 18;
+    QTest::newRow("winding area")
+        << QStringList{"........", ".######.", ".#....#.", ".#.##.#.",
+                       ".#..#.#.", ".####.#.", "......#.", "#######."}
+        << QPoint(2, 2) << false << QChar(u'#') << QChar(u'x')
+        << QStringList{"xxxxxxxx", "x######x", "x#xxxx#x", "x#x##x#x",
+                       "x#xx#x#x", "x####x#x", "xxxxxx#x", "#######x"}
+        << 36;
+    QTest::newRow("seed on the border") << box << QPoint(0, 0) << false << QChar(u'#') << QChar(u'x') << box << 0;
+    QTest::newRow("seed left of the image") << box << QPoint(-1, 6) << false << QChar(u'#') << QChar(u'x') << box << 0;
+    QTest::newRow("seed below the image") << box << QPoint(2, 8) << false << QChar(u'#') << QChar(u'x') << box << 0;
+
+    const QStringList patches{"oo......", "oo.o....", "..o.....", "........",
+                              "........", "........", "........", "........"};
+    QTest::newRow("surface: only the seed's colour, never diagonally")
+        << patches << QPoint(0, 0) << true << QChar(u'o') << QChar(u'x')
+        << QStringList{"xx......", "xx.o....", "..o.....", "........",
+                       "........", "........", "........", "........"}
+        << 4;
+    QTest::newRow("surface: fill equals the surface")
+        << patches << QPoint(1, 1) << true << QChar(u'o') << QChar(u'o') << patches << 4;
+    QTest::newRow("surface: seed on another colour")
+        << patches << QPoint(4, 4) << true << QChar(u'o') << QChar(u'x') << patches << 0;
+}
+
+void tst_Raster::floodFill()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QPoint, seed);
+    QFETCH(bool, surface);
+    QFETCH(QChar, stop);
+    QFETCH(QChar, fill);
+    QFETCH(QStringList, after);
+    QFETCH(int, painted);
+
+    QImage image = imageFrom(before);
+    const int count = surface ? Raster::FloodFillSurface(image, seed, colorOf(stop), colorOf(fill))
+                              : Raster::FloodFillToBorder(image, seed, colorOf(stop), colorOf(fill));
+    QCOMPARE(picture(image), after);
+    QCOMPARE(count, painted);
+}
+
+// A full-size serpentine whose corridors are one pixel wide: hundreds of
+// thousands of one-pixel spans, far deeper than any call stack would allow.
+void tst_Raster::floodFillLongWindingArea()
+{
+    QImage image = blank(800, 507);
+    int open = image.width() * image.height();
+    for (int x = 1; x < image.width(); x += 2) {
+        // Walls hang from the top and stand on the bottom in turn.
+        const bool fromTop = (x / 2) % 2 == 0;
+        const int top = fromTop ? 0 : 1;
+        const int bottom = fromTop ? image.height() - 1 : image.height();
+        Raster::FillRect(image, x, top, x + 1, bottom, Ink);
+        open -= bottom - top;
+    }
+
+    int painted = 0;
+    QBENCHMARK {
+        painted = Raster::FloodFillToBorder(image, QPoint(0, 0), Ink, Fill);
+    }
+    QCOMPARE(painted, open);
+    QCOMPARE(image.pixel(image.width() - 1, 0), Fill);
+}
+
+void tst_Raster::otherFormatsAreLeftAlone()
+{
+    QImage image(8, 8, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    const QImage before = image;
+
+    Raster::DrawLine(image, QPoint(0, 0), QPoint(7, 7), Ink, 2);
+    Raster::FillRect(image, 0, 0, 8, 8, Ink);
+    QCOMPARE(Raster::FloodFillToBorder(image, QPoint(3, 3), Ink, Fill), 0);
+    QCOMPARE(Raster::FloodFillSurface(image, QPoint(3, 3), Paper, Fill), 0);
+    QCOMPARE(image, before);
+}
+
+QTEST_GUILESS_MAIN(tst_Raster)
+#include "tst_raster.moc"
