@@ -1,11 +1,120 @@
 #include "PelmoraFacts.h"
 
-TfStateFacts::TfStateFacts(QWidget *owner) : TForm(owner) {}
+#include "PelmoraMain.h"
+#include "Published.h"
+#include "Screen.h"
+#include "SysUtils.h"
+#include "USState.h"
 
-void TfStateFacts::ShowStateFacts(const QString &) {}
+#include <memory>
+
+namespace {
+
+// "NewHampshire" is shown as "New Hampshire": a space before each word
+// after the first.
+QString displayName(QStringView key)
+{
+    QString name;
+    for (const QChar c : key) {
+        if (c.isUpper() && !name.isEmpty())
+            name += u' ';
+        name += c;
+    }
+    return name;
+}
+
+} // namespace
+
+TfStateFacts::TfStateFacts(QWidget *owner) : TForm(owner)
+{
+    InitForm(QStringLiteral(":/facts/PelmoraFacts.layout"));
+}
+
+void TfStateFacts::FormCreate(TObject *)
+{
+    if (ScreenColorDepth() <= 8) {
+        OnPaint = TNotifyEvent();
+        SetColor(clSilver);
+    }
+}
+
+void TfStateFacts::FormPaint(TObject *)
+{
+    // Rounded up, so the 256 bands reach the bottom; bands below it are clipped.
+    const int h = (ClientHeight() + 255) / 256;
+    for (int i = 0; i < 256; ++i) {
+        Canvas().Brush().SetColor(RGB(i, 0, i));
+        Canvas().FillRect(0, i * h, ClientWidth(), (i + 1) * h);
+    }
+}
+
+void TfStateFacts::ShowStateFacts(const QString &Key)
+{
+    // No owner: the window is freed when this call ends, however it ends.
+    const std::unique_ptr<TfStateFacts> fStateFacts(new TfStateFacts(nullptr));
+    if (const std::optional<TUSState> state = StateFromKey(Key)) {
+        TfStateFacts &f = *fStateFacts;
+        f.SetCaption(Format(QStringLiteral("%s %s"), {f.Caption(), displayName(StateInfo(*state).key)}));
+
+        const TStateFacts &facts = fPelmoraMain->tarvVarnel1->StateFacts(*state);
+        f.lblNicknameB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Nickname.toString()}));
+        f.lblTotalAreaB->SetCaption(Format(QStringLiteral("%d square miles"), {facts.TotalArea}));
+        f.lblTotalAreaRankB->SetCaption(Format(QStringLiteral("%d"), {facts.TotalAreaRank}));
+        f.lblLandAreaB->SetCaption(Format(QStringLiteral("%d square miles"), {facts.LandArea}));
+        f.lblLandAreaRankB->SetCaption(Format(QStringLiteral("%d"), {facts.LandAreaRank}));
+        f.lblCapitalB->SetCaption(Format(QStringLiteral("%s"), {facts.Capital.toString()}));
+        f.lblMottoB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Motto.toString()}));
+        f.lblFlowerB->SetCaption(Format(QStringLiteral("%s"), {facts.Flower.toString()}));
+        f.lblBirdB->SetCaption(Format(QStringLiteral("%s"), {facts.Bird.toString()}));
+        f.lblTreeB->SetCaption(Format(QStringLiteral("%s"), {facts.Tree.toString()}));
+        f.lblSongB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Song.toString()}));
+        f.lblEnteredUnionDateB->SetCaption(Format(QStringLiteral("%s"), {DateToStr(facts.EnteredUnionDate)}));
+        f.lblEnteredUnionRankB->SetCaption(Format(QStringLiteral("%d"), {facts.EnteredUnionRank}));
+    }
+    fStateFacts->ShowModal();
+}
 
 const TClassInfo &TfStateFacts::StaticClassInfo()
 {
-    static const TClassInfo info{QStringLiteral("TfStateFacts"), &TForm::StaticClassInfo(), {}};
+    static const TClassInfo info = [] {
+        using namespace Published;
+        using F = TfStateFacts;
+        TClassInfo c;
+        c.name = QStringLiteral("TfStateFacts");
+        c.parent = &TForm::StaticClassInfo();
+        c.fields = {
+            Field(QStringLiteral("lblNickname"), &F::lblNickname),
+            Field(QStringLiteral("lblTotalArea"), &F::lblTotalArea),
+            Field(QStringLiteral("lblTotalAreaRank"), &F::lblTotalAreaRank),
+            Field(QStringLiteral("lblLandArea"), &F::lblLandArea),
+            Field(QStringLiteral("lblLandAreaRank"), &F::lblLandAreaRank),
+            Field(QStringLiteral("lblCapital"), &F::lblCapital),
+            Field(QStringLiteral("lblMotto"), &F::lblMotto),
+            Field(QStringLiteral("lblFlower"), &F::lblFlower),
+            Field(QStringLiteral("lblBird"), &F::lblBird),
+            Field(QStringLiteral("lblTree"), &F::lblTree),
+            Field(QStringLiteral("lblSong"), &F::lblSong),
+            Field(QStringLiteral("lblEnteredUnionDate"), &F::lblEnteredUnionDate),
+            Field(QStringLiteral("lblEnteredUnionRank"), &F::lblEnteredUnionRank),
+            Field(QStringLiteral("lblNicknameB"), &F::lblNicknameB),
+            Field(QStringLiteral("lblTotalAreaB"), &F::lblTotalAreaB),
+            Field(QStringLiteral("lblTotalAreaRankB"), &F::lblTotalAreaRankB),
+            Field(QStringLiteral("lblLandAreaB"), &F::lblLandAreaB),
+            Field(QStringLiteral("lblLandAreaRankB"), &F::lblLandAreaRankB),
+            Field(QStringLiteral("lblCapitalB"), &F::lblCapitalB),
+            Field(QStringLiteral("lblMottoB"), &F::lblMottoB),
+            Field(QStringLiteral("lblFlowerB"), &F::lblFlowerB),
+            Field(QStringLiteral("lblBirdB"), &F::lblBirdB),
+            Field(QStringLiteral("lblTreeB"), &F::lblTreeB),
+            Field(QStringLiteral("lblSongB"), &F::lblSongB),
+            Field(QStringLiteral("lblEnteredUnionDateB"), &F::lblEnteredUnionDateB),
+            Field(QStringLiteral("lblEnteredUnionRankB"), &F::lblEnteredUnionRankB),
+        };
+        c.methods = {
+            Method(QStringLiteral("FormCreate"), &F::FormCreate),
+            Method(QStringLiteral("FormPaint"), &F::FormPaint),
+        };
+        return c;
+    }();
     return info;
 }

@@ -48,10 +48,17 @@ QString TApplication::Title() const
     return QApplication::applicationName();
 }
 
+// The box is shown from the message loop, once the failed handler has
+// unwound: a handler may have failed in the middle of painting.
 void TApplication::ShowException(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok, QApplication::activeWindow());
+            box.exec();
+        },
+        Qt::QueuedConnection);
 }
 
 void TApplication::ProtectedCall(const std::function<void()> &handler)

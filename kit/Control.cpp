@@ -52,6 +52,9 @@ TControl::TControl(QWidget *widget) : m_widget(widget)
         FontChanged();
     };
     m_widget->setFocusPolicy(Qt::NoFocus);
+    // Qt's child order follows stacking, which raise() changes; keep our own.
+    if (TControl *parent = Parent())
+        parent->m_controls << m_widget;
 }
 
 TControl::~TControl() = default;
@@ -178,11 +181,9 @@ TControl *TControl::Parent() const
 QList<TControl *> TControl::Controls() const
 {
     QList<TControl *> controls;
-    for (QObject *child : ClientWidget()->children()) {
-        if (auto *widget = qobject_cast<QWidget *>(child)) {
-            if (TControl *control = FromWidget(widget))
-                controls << control;
-        }
+    for (const QPointer<QWidget> &widget : m_controls) {
+        if (widget && widget->parentWidget() && FromWidget(widget) && FromWidget(widget)->Parent() == this)
+            controls << FromWidget(widget);
     }
     return controls;
 }
@@ -190,6 +191,8 @@ QList<TControl *> TControl::Controls() const
 void TControl::InsertControl(TControl *child)
 {
     child->Widget()->setParent(ClientWidget());
+    if (!m_controls.contains(child->Widget()))
+        m_controls << child->Widget();
     child->ParentFontChanged();
 }
 

@@ -105,7 +105,7 @@ public:
     QList<TControl *> Controls() const;
     // Where this control's children live.
     virtual QWidget *ClientWidget() const { return m_widget; }
-    // Puts a newly created child in place; a page control overrides it.
+    // Puts a newly created child in place (a page control overrides it).
     virtual void InsertControl(TControl *child);
 
     // The window behind the control: created when the control is first shown.
@@ -151,6 +151,7 @@ private:
     TControlStyle m_controlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     bool m_handleAllocated = false;
     QObject *m_alignFilter = nullptr;
+    QList<QPointer<QWidget>> m_controls; // children in creation order
 };
 
 // Properties every control has but that each class publishes only if it chooses.

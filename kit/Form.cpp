@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -47,10 +46,8 @@ TForm::TForm(QWidget *owner) : TWidgetControl<QWidget>(nullptr)
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     m_scroll = new FormScrollArea(this);
-    layout->addWidget(m_scroll);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // focus goes to the controls, not their frame
     m_client = new QWidget;
     m_scroll->setWidget(m_client);
     m_client->setAutoFillBackground(false); // the viewport paints behind the children
@@ -88,16 +85,25 @@ void TForm::SetBounds(int left, int top, int width, int height)
 {
     move(left, top);
     resize(qMax(0, width - 2 * FrameBorder), qMax(0, height - CaptionHeight - 2 * FrameBorder));
+    m_scroll->setGeometry(rect());
 }
 
+// Until the window is shown Qt has not placed the scroll bars; then the
+// client area is the whole window inside its frame.
 int TForm::ClientWidth() const
 {
-    return m_scroll->viewport()->width();
+    return isVisible() ? m_scroll->viewport()->width() : width();
 }
 
 int TForm::ClientHeight() const
 {
-    return m_scroll->viewport()->height();
+    return isVisible() ? m_scroll->viewport()->height() : height();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    TWidgetControl<QWidget>::resizeEvent(event);
+    m_scroll->setGeometry(rect());
 }
 
 QString TForm::Caption() const
@@ -237,6 +243,11 @@ void TForm::InitForm(const QString &layoutPath)
         throw Exception(QStringLiteral("%1: cannot open the layout").arg(layoutPath));
     TLayoutReader reader(layoutPath, QString::fromUtf8(file.readAll()));
     reader.ReadRoot(*this);
+    DoCreate();
+}
+
+void TForm::DoCreate()
+{
     ProtectedCall([this] { OnCreate(this); });
 }
 
@@ -255,7 +266,8 @@ void TForm::UpdateScrollRange()
 {
     QRect used;
     for (TControl *child : Controls()) {
-        if (!child->Widget()->isHidden())
+        // An aligned control follows the client area; it does not size it.
+        if (!child->Widget()->isHidden() && child->Align() == alNone)
             used |= child->Widget()->geometry();
     }
     QSize size = m_scroll->viewport()->size();

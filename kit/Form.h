@@ -61,9 +61,12 @@ public:
 protected:
     // Reads the form's layout from a resource, then raises OnCreate.
     void InitForm(const QString &layoutPath);
+    // Raises OnCreate; the form is complete by then.
+    void DoCreate();
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -18,9 +18,11 @@ void TLayoutReader::ReadRoot(TControl &root)
         m_lexer.Fail(heading.line, QStringLiteral("the layout is for %1, not %2")
                                        .arg(heading.className, root.ClassInfo().name));
     root.SetName(heading.name);
+    m_created.push_back(&root);
     ReadBody(root);
     if (m_lexer.Peek().kind != TLayoutLexer::End)
         m_lexer.Fail(QStringLiteral("text after the last 'end'"));
+    Finish();
 }
 
 TControl *TLayoutReader::ReadComponent(QWidget *parent, const std::vector<const TClassInfo *> &classes)
@@ -33,10 +35,12 @@ TControl *TLayoutReader::ReadComponent(QWidget *parent, const std::vector<const 
     TControl *control = info->create(parent);
     m_root = control;
     control->SetName(heading.name);
+    m_created.push_back(control);
     try {
         ReadBody(*control);
         if (m_lexer.Peek().kind != TLayoutLexer::End)
             m_lexer.Fail(QStringLiteral("text after the last 'end'"));
+        Finish();
     } catch (...) {
         delete control->Widget();
         throw;
@@ -67,7 +71,6 @@ void TLayoutReader::ReadBody(TControl &control)
             m_lexer.Fail(QStringLiteral("expected a property, 'object' or 'end'"));
         if (token.text.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
             m_lexer.Next();
-            Finish(control);
             return;
         }
         if (token.text.compare(QLatin1String("object"), Qt::CaseInsensitive) != 0) {
@@ -80,6 +83,7 @@ void TLayoutReader::ReadBody(TControl &control)
         if (!info || !info->create)
             m_lexer.Fail(heading.line, QStringLiteral("unknown class %1").arg(heading.className));
         TControl *child = info->create(control.ClientWidget());
+        m_created.push_back(child);
         child->SetName(heading.name);
         control.InsertControl(child);
         if (const TFieldInfo *field = m_root->ClassInfo().FindField(heading.name)) {
@@ -170,10 +174,7 @@ void TLayoutReader::AssignValue(TPersistent &target, const TPropInfo &prop, cons
         case TPropType::Reference: {
             if (value.kind != TLayoutValue::Ident)
                 throw Published::EValueError(QStringLiteral("expected a component's name"));
-            QObject *component = m_root->Widget()->findChild<QObject *>(value.text);
-            if (!component)
-                throw Published::EValueError(QStringLiteral("unknown component %1").arg(value.text));
-            prop.setReference(target, component);
+            m_fixups.push_back({&target, &prop, value.text, line});
             break;
         }
         default:
@@ -198,8 +199,22 @@ const TClassInfo *TLayoutReader::FindClass(const QString &name) const
     return nullptr;
 }
 
-void TLayoutReader::Finish(TControl &control)
+// Once every component exists: references are resolved, then each
+// component learns it is complete, then focus chains follow the tab orders.
+void TLayoutReader::Finish()
 {
-    control.Loaded();
-    control.UpdateTabOrder();
+    for (const Fixup &fixup : m_fixups) {
+        QObject *component = m_root->Widget()->findChild<QObject *>(fixup.name);
+        if (!component)
+            m_lexer.Fail(fixup.line, QStringLiteral("%1: unknown component %2").arg(fixup.prop->name, fixup.name));
+        try {
+            fixup.prop->setReference(*fixup.target, component);
+        } catch (const Published::EValueError &e) {
+            m_lexer.Fail(fixup.line, QStringLiteral("%1: %2").arg(fixup.prop->name, e.Message()));
+        }
+    }
+    for (TControl *control : m_created)
+        control->Loaded();
+    for (TControl *control : m_created)
+        control->UpdateTabOrder();
 }

@@ -44,9 +44,20 @@ private:
     void ReadProperty(TControl &control);
     void AssignValue(TPersistent &target, const TPropInfo &prop, const QString &path, int line);
     const TClassInfo *FindClass(const QString &name) const;
-    void Finish(TControl &control);
+    void Finish();
+
+    // A reference may name a component further down; it is resolved at the end.
+    struct Fixup
+    {
+        TPersistent *target;
+        const TPropInfo *prop;
+        QString name;
+        int line;
+    };
 
     TLayoutLexer m_lexer;
     TControl *m_root = nullptr;
     std::vector<const TClassInfo *> m_classes;
+    std::vector<TControl *> m_created; // in creation order
+    std::vector<Fixup> m_fixups;
 };

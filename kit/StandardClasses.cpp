@@ -1,13 +1,21 @@
 #include "StandardClasses.h"
 
+#include "Bevel.h"
 #include "BitBtn.h"
+#include "Image.h"
 #include "Label.h"
+#include "PageControl.h"
+#include "TabSheet.h"
 
 const std::vector<const TClassInfo *> &StandardClasses()
 {
     static const std::vector<const TClassInfo *> classes{
         &TBitBtn::StaticClassInfo(),
         &TLabel::StaticClassInfo(),
+        &TBevel::StaticClassInfo(),
+        &TImage::StaticClassInfo(),
+        &TPageControl::StaticClassInfo(),
+        &TTabSheet::StaticClassInfo(),
     };
     return classes;
 }

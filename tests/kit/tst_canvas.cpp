@@ -2,9 +2,6 @@
 
 #include <QTest>
 
-#include <set>
-#include <utility>
-
 // Pictures are drawn one character per pixel:
 // '.' white paper, '#' the line colour, 'x' silver, 'o' red,
 // 'b' whatever clBtnFace shows.
@@ -47,7 +44,7 @@ QStringList picture(const TCanvas &canvas)
         for (int x = 0; x < image.width(); ++x) {
             const TColor color = canvas.Pixels(x, y);
             QChar c = u'?';
-            for (const QChar candidate : u".#xob") {
+            for (const QChar candidate : QStringView(u".#xob")) {
                 if (colorOf(candidate) == color) {
                     c = candidate;
                     break;

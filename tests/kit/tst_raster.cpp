@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 
 // Pictures are drawn one character per pixel:

@@ -9,6 +9,65 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A second copy of the hit table, typed up apart from HitTable.cpp;
+// matchesReference() holds the two against each other.
+const char HitReference[] = R"(
+| Order | State | Event raised | x from..to | y from..to |
+|---|---|---|---|---|
+| 1 | Alaska | `OnAlaskaClick` | 10..150 | 390..438 |
+| 2 | Hawaii | `OnHawaiiClick` | 10..150 | 450..500 |
+| 3 | Alabama | `OnAlabamaClick` | 529..571 | 323..393 |
+| 4 | Arkansas | `OnArkansasClick` | 441..482 | 299..360 |
+| 5 | Arizona | `OnArizonaClick` | 136..202 | 281..361 |
+| 6a | California | `OnCaliforniaClick` | 15..66 | 213..258 |
+| 6b | California | `OnCaliforniaClick` | 19..64 | 144..187 |
+| 6c | California | `OnCaliforniaClick` | 22..85 | 249..297 |
+| 6d | California | `OnCaliforniaClick` | 30..109 | 288..345 |
+| 7 | Colorado | `OnColoradoClick` | 221..315 | 210..279 |
+| 8 | Connecticut | `OnConnecticutClick` | 712..733 | 152..162 |
+| 9 | Delaware | `OnDelawareClick` | 695..706 | 210..222 |
+| 10 | Florida | `OnFloridaClick` | 585..672 | 398..494 |
+| 11 | Georgia | `OnGeorgiaClick` | 571..622 | 335..388 |
+| 12 | Iowa | `OnIowaClick` | 412..465 | 170..218 |
+| 13 | Idaho | `OnIdahoClick` | 133..173 | 103..146 |
+| 14 | Illinois | `OnIllinoisClick` | 485..525 | 187..257 |
+| 15 | Indiana | `OnIndianaClick` | 525..562 | 195..248 |
+| 16 | Kansas | `OnKansasClick` | 320..417 | 238..282 |
+| 17 | Kentucky | `OnKentuckyClick` | 545..592 | 262..282 |
+| 18 | Louisiana | `OnLouisianaClick` | 446..479 | 366..428 |
+| 19 | Massachusetts | `OnMassachusettsClick` | 727..750 | 132..144 |
+| 20 | Maryland | `OnMarylandClick` | 671..697 | 207..231 |
+| 21 | Maine | `OnMaineClick` | 732..770 | 30..84 |
+| 22 | Michigan | `OnMichiganClick` | 518..576 | 102..184 |
+| 23 | Minnesota | `OnMinnesotaClick` | 399..448 | 79..165 |
+| 24 | Missouri | `OnMissouriClick` | 425..473 | 225..297 |
+| 25 | Mississippi | `OnMississippiClick` | 495..528 | 325..398 |
+| 26 | Montana | `OnMontanaClick` | 210..299 | 62..123 |
+| 27 | North Carolina | `OnNorthCarolinaClick` | 627..688 | 281..308 |
+| 28 | North Dakota | `OnNorthDakotaClick` | 305..392 | 70..116 |
+| 29 | Nebraska | `OnNebraskaClick` | 321..400 | 186..224 |
+| 30 | New Hampshire | `OnNewHampshireClick` | 721..736 | 101..129 |
+| 31 | New Jersey | `OnNewJerseyClick` | 698..713 | 175..202 |
+| 32 | New Mexico | `OnNewMexicoClick` | 210..293 | 287..379 |
+| 33 | Nevada | `OnNevadaClick` | 84..146 | 173..226 |
+| 34 | New York | `OnNewYorkClick` | 667..701 | 123..160 |
+| 35 | Ohio | `OnOhioClick` | 562..614 | 192..231 |
+| 36 | Oklahoma | `OnOklahomaClick` | 347..428 | 291..343 |
+| 37 | Oregon | `OnOregonClick` | 38..120 | 85..142 |
+| 38 | Pennsylvania | `OnPennsylvaniaClick` | 624..687 | 176..203 |
+| 39 | Rhode Island | `OnRhodeIslandClick` | 735..743 | 146..159 |
+| 40 | South Carolina | `OnSouthCarolinaClick` | 627..663 | 317..343 |
+| 41 | South Dakota | `OnSouthDakotaClick` | 300..396 | 120..176 |
+| 42 | Tennessee | `OnTennesseeClick` | 523..579 | 291..316 |
+| 43 | Texas | `OnTexasClick` | 297..434 | 353..424 |
+| 44 | Utah | `OnUtahClick` | 151..212 | 204..262 |
+| 45 | Virginia | `OnVirginiaClick` | 654..708 | 237..263 |
+| 46 | Vermont | `OnVermontClick` | 704..719 | 95..136 |
+| 47 | Washington | `OnWashingtonClick` | 55..137 | 29..74 |
+| 48 | Wisconsin | `OnWisconsinClick` | 467..510 | 123..174 |
+| 49 | West Virginia | `OnWestVirginiaClick` | 618..645 | 225..248 |
+| 50 | Wyoming | `OnWyomingClick` | 205..292 | 132..189 |)";
+
 // The state a press at (x, y) goes to when every state but `silent` has a
 // handler: the first entry with a rectangle holding the point.
 std::optional<TUSState> firstHit(int x, int y, std::optional<TUSState> silent = {})
@@ -67,6 +126,7 @@ class tst_HitTable : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void matchesReference();
     void shape();
     void testOrder();
     void coveredArea();
@@ -78,6 +138,26 @@ private Q_SLOTS:
     void press_data();
     void press();
 };
+
+void tst_HitTable::matchesReference()
+{
+    QStringList expected;
+    const QStringList lines = QString::fromUtf8(HitReference).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) { // past the header and its rule
+        QStringList cells = lines[i].split(u'|');
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        // Order | State | Event raised | x from..to | y from..to
+        const QString key = cells[2].remove(u' ');
+        QCOMPARE(cells[3], u"`On"_s + key + u"Click`");
+        expected << u"%1 x %2 y %3"_s.arg(key, cells[4], cells[5]);
+    }
+
+    QStringList actual;
+    for (const TOwnedRect &owned : allRects())
+        actual << describe(keyOf(owned.state), owned.rect);
+    QCOMPARE(actual, expected);
+}
 
 // 53 rectangles: four for California, one for every other state.
 void tst_HitTable::shape()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QWidget>
+
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum TBevelStyle { bsLowered, bsRaised };
+
+// Lines in the button shadow and highlight colours that make a box or a rule
+// look sunk into its parent (or raised from it). A lowered box has its
+// shadow along the top and left edges and its highlight along the bottom and
+// right; a frame is an etched groove; the line shapes are two-pixel rules
+// along one side. It draws nothing else and lets the mouse through.
+class TBevel : public TWidgetControl<QWidget>
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TBevel(QWidget *parent = nullptr);
+
+    TBevelShape Shape() const { return m_shape; }
+    void SetShape(TBevelShape shape);
+    TBevelStyle Style() const { return m_style; }
+    void SetStyle(TBevelStyle style);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TBevelShape m_shape = bsBox;
+    TBevelStyle m_style = bsLowered;
+};

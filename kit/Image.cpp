@@ -1,0 +1,70 @@
+#include "Image.h"
+
+#include "Exception.h"
+#include "Published.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget *parent) : TWidgetControl<QWidget>(parent)
+{
+    resize(105, 105);
+}
+
+void TImage::SetPicture(const QString &resource)
+{
+    QPixmap pixmap;
+    if (!resource.isEmpty() && !pixmap.load(resource))
+        throw Exception(QStringLiteral("cannot load the picture %1").arg(resource));
+    m_picture = resource;
+    m_pixmap = pixmap;
+    SetBounds(Left(), Top(), Width(), Height());
+    update();
+}
+
+void TImage::SetAutoSize(bool value)
+{
+    m_autoSize = value;
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TImage::SetBounds(int left, int top, int width, int height)
+{
+    if (m_autoSize && !m_pixmap.isNull()) {
+        width = m_pixmap.width();
+        height = m_pixmap.height();
+    }
+    TControl::SetBounds(left, top, width, height);
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_pixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_pixmap);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
+}
+
+const TClassInfo &TImage::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info{
+        QStringLiteral("TImage"),
+        &TControl::StaticClassInfo(),
+        {
+            ControlProperty::Align(),
+            Boolean<TImage>(QStringLiteral("AutoSize"), &TImage::AutoSize, &TImage::SetAutoSize, false),
+            String<TImage>(QStringLiteral("Picture"), &TImage::Picture, &TImage::SetPicture),
+            ControlProperty::Visible(),
+            ControlProperty::OnClick(),
+        },
+        [](QWidget *parent) -> TControl * { return new TImage(parent); },
+    };
+    return info;
+}

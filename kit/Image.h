@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// A picture drawn at its natural size from the top-left corner, over
+// whatever is behind it (transparent pixels stay so). Picture names the
+// image file, normally a Qt resource such as ":/about/book.xpm". With
+// AutoSize the control takes the picture's size, whatever bounds it is given.
+// A left click inside it raises OnClick.
+class TImage : public TWidgetControl<QWidget>
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    QString Picture() const { return m_picture; }
+    // Throws when the file cannot be read as an image.
+    void SetPicture(const QString &resource);
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool value);
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_picture;
+    QPixmap m_pixmap;
+    bool m_autoSize = false;
+};

@@ -1,0 +1,68 @@
+#include "PageControl.h"
+
+#include "Exception.h"
+#include "Published.h"
+#include "TabSheet.h"
+
+#include <QStackedWidget>
+
+
+TPageControl::TPageControl(QWidget *parent)
+    : TWidgetControl<QTabWidget>(parent),
+      m_stack(findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+{
+    SetTabStop(true);
+    resize(289, 193);
+}
+
+TTabSheet *TPageControl::Pages(int index) const
+{
+    return dynamic_cast<TTabSheet *>(widget(index));
+}
+
+TTabSheet *TPageControl::ActivePage() const
+{
+    return Pages(currentIndex());
+}
+
+void TPageControl::SetActivePage(TTabSheet *page)
+{
+    if (page && indexOf(page) >= 0)
+        setCurrentWidget(page);
+}
+
+void TPageControl::InsertControl(TControl *child)
+{
+    auto *page = dynamic_cast<TTabSheet *>(child);
+    if (!page)
+        throw Exception(QStringLiteral("%1 cannot go on the page control %2: only pages (TTabSheet) can")
+                            .arg(child->Name(), Name()));
+    TControl::InsertControl(child);
+    addTab(page, page->Caption());
+}
+
+const TClassInfo &TPageControl::StaticClassInfo()
+{
+    static const TClassInfo info{
+        QStringLiteral("TPageControl"),
+        &TControl::StaticClassInfo(),
+        {
+            Published::Reference<TPageControl>(
+                QStringLiteral("ActivePage"), [](const TPageControl &c) -> TObject * { return c.ActivePage(); },
+                [](TPageControl &c, TObject *page) {
+                    auto *sheet = dynamic_cast<TTabSheet *>(page);
+                    if (!sheet || c.indexOf(sheet) < 0)
+                        throw Published::EValueError(QStringLiteral("%1 is not one of its pages").arg(page->objectName()));
+                    c.SetActivePage(sheet);
+                }),
+            ControlProperty::Align(),
+            ControlProperty::Font(),
+            ControlProperty::ParentFont(),
+            ControlProperty::TabOrder(),
+            ControlProperty::TabStop(true),
+            ControlProperty::Visible(),
+        },
+        [](QWidget *parent) -> TControl * { return new TPageControl(parent); },
+    };
+    return info;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QTabWidget>
+
+class TTabSheet;
+
+// A stack of pages (TTabSheet) under a row of tabs; a click on a tab, or
+// Alt with the letter its caption marks with "&", shows that page. Pages are
+// added in the order they are inserted. ActivePage names the page shown.
+class TPageControl : public TWidgetControl<QTabWidget>
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TPageControl(QWidget *parent = nullptr);
+
+    int PageCount() const { return count(); }
+    TTabSheet *Pages(int index) const;
+
+    TTabSheet *ActivePage() const;
+    void SetActivePage(TTabSheet *page);
+    int ActivePageIndex() const { return currentIndex(); }
+    void SetActivePageIndex(int index) { setCurrentIndex(index); }
+
+    // Pages live in the tab widget's stack, so that is where children go.
+    QWidget *ClientWidget() const override { return m_stack; }
+    // Takes a page as the next tab; anything else is refused.
+    void InsertControl(TControl *child) override;
+
+private:
+    QWidget *m_stack;
+};

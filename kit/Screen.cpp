@@ -1,0 +1,21 @@
+#include "Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+std::optional<int> depthOverride;
+}
+
+int ScreenColorDepth()
+{
+    if (depthOverride)
+        return *depthOverride;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 0;
+}
+
+void SetScreenColorDepthOverride(std::optional<int> depth)
+{
+    depthOverride = depth;
+}

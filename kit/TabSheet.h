@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QWidget>
+
+class TPageControl;
+
+// One page of a page control: its Caption is the page's tab ("&" marks the
+// Alt key letter). The page fills itself with its colour, which follows the
+// page control's, and so the form's, unless set. The page control decides
+// where the page sits, so bounds given to a page are ignored.
+class TTabSheet : public TWidgetControl<QWidget>
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TTabSheet(QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
+
+    TPageControl *PageControl() const;
+    // The page's place among its page control's tabs; -1 when it has none.
+    int PageIndex() const;
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};

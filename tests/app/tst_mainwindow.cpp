@@ -1,0 +1,137 @@
+#include "TestMain.h"
+
+#include "LayoutWriter.h"
+#include "PelmoraMain.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// The lines of one child's block in a layout, unindented to stand alone.
+QString childBlock(const QString &layout, const QString &heading)
+{
+    const QStringList lines = layout.split(u'\n');
+    QString block;
+    bool inside = false;
+    for (const QString &line : lines) {
+        if (line == QLatin1String("  ") + heading)
+            inside = true;
+        if (inside)
+            block += line.mid(2) + u'\n';
+        if (inside && line == QLatin1String("  end"))
+            break;
+    }
+    return block;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Application->CreateForm(fPelmoraMain);
+        QVERIFY(fPelmoraMain);
+        QCOMPARE(Application->MainForm(), fPelmoraMain);
+        fPelmoraMain->Show();
+        QVERIFY(QTest::qWaitForWindowActive(fPelmoraMain));
+    }
+
+    void windowAsLaidOut()
+    {
+        QCOMPARE(fPelmoraMain->Caption(),
+                 QStringLiteral(" United States of America - click on a state to view its information"));
+        QCOMPARE(fPelmoraMain->Width(), 812);
+        QCOMPARE(fPelmoraMain->Height(), 571);
+        QCOMPARE(fPelmoraMain->ClientWidth(), 804);
+        QCOMPARE(fPelmoraMain->ClientHeight(), 544);
+        QCOMPARE(fPelmoraMain->Position(), poScreenCenter);
+        QCOMPARE(fPelmoraMain->btnToggle->Caption(), QStringLiteral("&Hide State Abbreviations"));
+        QCOMPARE(fPelmoraMain->btnAbout->Caption(), QStringLiteral("&About"));
+        QVERIFY(!fPelmoraMain->btnAbout->icon().isNull());
+        QCOMPARE(fPelmoraMain->btnClose->Kind(), bkClose);
+        QCOMPARE(fPelmoraMain->btnClose->Caption(), QStringLiteral("&Close"));
+        QVERIFY(!fPelmoraMain->btnClose->isDefault());
+        QVERIFY(!fPelmoraMain->btnClose->autoDefault());
+        // Every child lies inside the client area.
+        const QRect client(0, 0, fPelmoraMain->ClientWidth(), fPelmoraMain->ClientHeight());
+        for (TControl *child : fPelmoraMain->Controls())
+            QVERIFY2(client.contains(child->Widget()->geometry()), qPrintable(child->Name()));
+    }
+
+    // The map stores exactly what the layout gave it: the size overridden,
+    // the fifty colours in published order (seven of them not silver), the
+    // banner, and each state's event bound to that state's handler.
+    void mapReceivedTheLayout()
+    {
+        QFile file(QStringLiteral(":/app/PelmoraMain.layout"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString layout = QString::fromUtf8(file.readAll());
+        const QString expected = childBlock(layout, QStringLiteral("object tarvVarnel1: TtarvVarnel"));
+        QVERIFY(expected.contains(QStringLiteral("OnWyomingClick = tarvVarnel1WyomingClick")));
+        QCOMPARE(TLayoutWriter::Write(*fPelmoraMain->tarvVarnel1), expected);
+
+        TtarvVarnel *map = fPelmoraMain->tarvVarnel1;
+        QCOMPARE(map->Width(), 800);
+        QCOMPARE(map->Height(), 507);
+        for (const TUSStateInfo &row : USStates) {
+            QCOMPARE(map->StateColor(row.state), row.mainWindowColor);
+            QCOMPARE(map->StateClick(row.state).Name(), QLatin1String("tarvVarnel1") + row.key + QLatin1String("Click"));
+        }
+        QCOMPARE(map->Color(), clBtnFace);
+    }
+
+    void toggleTwiceReturnsToStart()
+    {
+        TtarvVarnel *map = fPelmoraMain->tarvVarnel1;
+        TBitBtn *toggle = fPelmoraMain->btnToggle;
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(!map->ShowStateAbbreviations());
+        QCOMPARE(toggle->Caption(), QStringLiteral("&Show State Abbreviations"));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(map->ShowStateAbbreviations());
+        QCOMPARE(toggle->Caption(), QStringLiteral("&Hide State Abbreviations"));
+    }
+
+    // The caption names the map's state after the write, whatever it said before.
+    void captionFollowsTheMap()
+    {
+        TBitBtn *toggle = fPelmoraMain->btnToggle;
+        toggle->SetCaption(QStringLiteral("&Hide State Abbreviations"));
+        fPelmoraMain->tarvVarnel1->SetShowStateAbbreviations(false);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(fPelmoraMain->tarvVarnel1->ShowStateAbbreviations());
+        QCOMPARE(toggle->Caption(), QStringLiteral("&Hide State Abbreviations"));
+    }
+
+    void altLetterPressesTheButton()
+    {
+        TtarvVarnel *map = fPelmoraMain->tarvVarnel1;
+        QVERIFY(map->ShowStateAbbreviations());
+        // Through the window, as the platform delivers keys, so shortcuts apply.
+        // A shortcut presses the button visibly: the click follows a moment later.
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!map->ShowStateAbbreviations());
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(map->ShowStateAbbreviations());
+    }
+
+    void tabMovesThroughTheButtonsInOrder()
+    {
+        fPelmoraMain->btnToggle->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fPelmoraMain->btnToggle);
+        const QList<QWidget *> expected{fPelmoraMain->btnAbout, fPelmoraMain->btnClose, fPelmoraMain->btnToggle};
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QCOMPARE(fPelmoraMain->tarvVarnel1->focusPolicy(), Qt::NoFocus);
+    }
+};
+
+PELMORA_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,91 @@
+# Shared by the end-to-end tests: a private X server with a small window
+# manager, the program under test, and clean-up of every process started,
+# by its id, however the test ends.
+set -euo pipefail
+
+PELMORA=${PELMORA:?path to the pelmora binary}
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_display() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    pids+=($!)
+    read -r -t 10 display <"$fifo" || fail "Xvfb did not start"
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    # The window manager is up once it owns the screen's selection.
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "the window manager did not start"
+}
+
+start_program() {
+    "$PELMORA" "$@" &
+    program_pid=$!
+    pids+=($program_pid)
+}
+
+# Waits for a window whose title matches, and prints its id.
+wait_window() {
+    local title=$1 id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window titled '$title'"
+}
+
+# Sets X and Y to the screen position of a window's client area.
+# (xwininfo, because xdotool's geometry is off under a reparenting manager.)
+client_origin() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+}
+
+# Waits until no visible window's title matches.
+wait_no_window() {
+    local title=$1
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "a window titled '$title' is still there"
+}
+
+# Waits for the program to end; its exit status is left in exit_status.
+# (Not in a subshell: only this shell can wait for its child.)
+wait_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$program_pid" 2>/dev/null || [ "$(ps -o stat= -p "$program_pid")" = Z ]; then
+            exit_status=0
+            wait "$program_pid" || exit_status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the program did not end"
+}

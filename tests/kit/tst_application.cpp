@@ -1,0 +1,129 @@
+#include "TestMain.h"
+
+#include "BitBtn.h"
+#include "CustomControl.h"
+#include "Exception.h"
+#include "Form.h"
+#include "LayoutReader.h"
+#include "Published.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void boom()
+{
+    throw Exception(QStringLiteral("boom"));
+}
+
+// A control whose paint and mouse handling fail once.
+class TFailingControl : public TCustomControl
+{
+public:
+    using TCustomControl::TCustomControl;
+    bool failPaint = false;
+
+protected:
+    void Paint() override
+    {
+        if (std::exchange(failPaint, false))
+            boom();
+    }
+    void MouseDown(TMouseButton, TShiftState, int, int) override { boom(); }
+};
+
+class TFailingForm : public TForm
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TFailingForm(const QString &layout)
+    {
+        TLayoutReader(QStringLiteral("failing.layout"), layout).ReadRoot(*this);
+        DoCreate();
+    }
+    void Fail(TObject *) { boom(); }
+};
+
+const TClassInfo &TFailingForm::StaticClassInfo()
+{
+    static const TClassInfo info = [] {
+        TClassInfo c{QStringLiteral("TFailingForm"), &TForm::StaticClassInfo(), {}};
+        c.methods = {Published::Method(QStringLiteral("Fail"), &TFailingForm::Fail)};
+        return c;
+    }();
+    return info;
+}
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+    // Error boxes run their own loop; a timer inside that loop records and closes them.
+    QStringList reported;
+    QTimer closer;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        connect(&closer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                reported << box->text();
+                box->accept();
+            }
+        });
+        closer.start(10);
+    }
+
+    void init() { reported.clear(); }
+
+    void errorInHandlerIsReportedAndLoopGoesOn_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("click") << "click";
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("paint") << "paint";
+        QTest::newRow("create") << "create";
+        QTest::newRow("activate") << "activate";
+    }
+
+    void errorInHandlerIsReportedAndLoopGoesOn()
+    {
+        QFETCH(QString, handler);
+        QString events;
+        if (handler == QLatin1String("create"))
+            events = QStringLiteral("  OnCreate = Fail\n");
+        if (handler == QLatin1String("activate"))
+            events = QStringLiteral("  OnActivate = Fail\n");
+        TFailingForm form(QStringLiteral("object F: TFailingForm\n") + events
+                          + QStringLiteral("  object B: TBitBtn\n    OnClick = Fail\n  end\nend\n"));
+        auto *control = new TFailingControl(form.ClientWidget());
+        control->SetBounds(0, 40, 50, 50);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        if (handler == QLatin1String("click"))
+            QTest::mouseClick(form.findChild<TBitBtn *>()->Widget(), Qt::LeftButton);
+        if (handler == QLatin1String("mouse"))
+            QTest::mousePress(control, Qt::LeftButton, {}, QPoint(5, 5));
+        if (handler == QLatin1String("paint")) {
+            control->failPaint = true;
+            control->Refresh();
+        }
+        QTRY_COMPARE(reported, QStringList{QStringLiteral("boom")});
+
+        // The loop is still serving: a queued call runs, and the control still paints.
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        QTRY_VERIFY(ran);
+        control->Refresh();
+        QVERIFY(form.isVisible());
+    }
+};
+
+PELMORA_TEST_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,183 @@
+#include "TestMain.h"
+
+#include "BitBtn.h"
+#include "Form.h"
+#include "Label.h"
+#include "LayoutError.h"
+#include "LayoutReader.h"
+#include "LayoutWriter.h"
+#include "Published.h"
+
+#include <QTest>
+
+#include <memory>
+
+// A form with one published handler and one published field.
+class TTestForm : public TForm
+{
+    PELMORA_PUBLISHED
+
+public:
+    TLabel *Label1 = nullptr;
+    int clicks = 0;
+    void Label1Click(TObject *) { ++clicks; }
+
+    void Load(const QString &text) { TLayoutReader(QStringLiteral("test.layout"), text).ReadRoot(*this); }
+};
+
+const TClassInfo &TTestForm::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info = [] {
+        TClassInfo c{QStringLiteral("TTestForm"), &TForm::StaticClassInfo(), {}};
+        c.methods = {Method(QStringLiteral("Label1Click"), &TTestForm::Label1Click)};
+        c.fields = {Field(QStringLiteral("Label1"), &TTestForm::Label1)};
+        return c;
+    }();
+    return info;
+}
+
+static const char kLayout[] = R"(object Form1: TTestForm
+  Left = 10
+  Top = 20
+  Width = 400
+  Height = 300
+  Caption = ' It''s a form'#9'tab' +
+    ' and more'
+  Color = clBlack
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  Position = poScreenCenter
+  object Label1: TLabel
+    Left = 8
+    Top = 9
+    Width = 33
+    Height = 13
+    Caption = 'Hello'
+    Font.Charset = ANSI_CHARSET
+    Font.Color = clYellow
+    Font.Height = -16
+    Font.Name = 'Bookman Old Style'
+    Font.Style = [fsBold, fsUnderline]
+    Transparent = True
+    OnClick = Label1Click
+  end
+  object Button1: TBitBtn
+    Left = 12
+    Top = 40
+    Width = 75
+    Height = 25
+    Caption = '&Go'
+    TabOrder = 0
+  end
+end
+)";
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsPropertiesChildrenFieldsAndHandlers()
+    {
+        TTestForm form;
+        form.Load(QString::fromUtf8(kLayout));
+
+        QCOMPARE(form.Name(), QStringLiteral("Form1"));
+        QCOMPARE(form.Width(), 400);
+        QCOMPARE(form.Height(), 300);
+        QCOMPARE(form.ClientWidth() + 8, 400);
+        QCOMPARE(form.Caption(), QStringLiteral(" It's a form\ttab and more"));
+        QCOMPARE(form.Color(), clBlack);
+        QCOMPARE(form.Position(), poScreenCenter);
+
+        QVERIFY(form.Label1);
+        QCOMPARE(form.Label1->Caption(), QStringLiteral("Hello"));
+        QCOMPARE(form.Label1->Font().Style(), fsBold | fsUnderline);
+        QCOMPARE(form.Label1->Font().Height(), -16);
+        QVERIFY(!form.Label1->ParentFont());
+        QCOMPARE(form.Label1->Left(), 8);
+        form.Label1->Click();
+        QCOMPARE(form.clicks, 1);
+
+        const QList<TControl *> children = form.Controls();
+        QCOMPARE(children.size(), 2);
+        QCOMPARE(children.at(1)->Name(), QStringLiteral("Button1"));
+        // The button takes the form's font.
+        QVERIFY(children.at(1)->ParentFont());
+        QCOMPARE(children.at(1)->Font().Name(), QStringLiteral("MS Sans Serif"));
+    }
+
+    // Writing what was read gives the same layout back: the writer mirrors the reader.
+    void writerMirrorsReader()
+    {
+        TTestForm form;
+        form.Load(QString::fromUtf8(kLayout));
+        const QString written = TLayoutWriter::Write(form);
+
+        TTestForm again;
+        again.Load(written);
+        QCOMPARE(TLayoutWriter::Write(again), written);
+        QVERIFY(written.contains(QStringLiteral("Caption = ' It''s a form'#9'tab and more'\n")));
+        QVERIFY(written.contains(QStringLiteral("Font.Style = [fsBold, fsUnderline]\n")));
+        QVERIFY(written.contains(QStringLiteral("OnClick = Label1Click\n")));
+        // The button follows the form's font, so its font is not stored.
+        QVERIFY(!written.section(QStringLiteral("Button1"), 1).contains(QStringLiteral("Font.")));
+    }
+
+    void faultsNameTheLine_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("entry");
+
+        const QString head = QStringLiteral("object Form1: TTestForm\n  Width = 400\n");
+        QTest::newRow("unknown property") << head + "  Wobble = 3\nend\n" << 3 << "Wobble";
+        QTest::newRow("unknown part") << head + "  Font.Size = 3\nend\n" << 3 << "Font.Size";
+        QTest::newRow("unknown class") << head + "  object X: TWidget\n  end\nend\n" << 3 << "TWidget";
+        QTest::newRow("unknown handler") << head + "  OnPaint = Nowhere\nend\n" << 3 << "Nowhere";
+        QTest::newRow("wrong kind of value") << head + "  Width = 'wide'\nend\n" << 3 << "Width";
+        QTest::newRow("unknown enum") << head + "  Position = poMiddle\nend\n" << 3 << "poMiddle";
+        QTest::newRow("unknown colour") << head + "  Color = clPlaid\nend\n" << 3 << "clPlaid";
+        QTest::newRow("unknown set member") << head + "  Font.Style = [fsWavy]\nend\n" << 3 << "fsWavy";
+        QTest::newRow("missing value") << head + "  Caption =\n  Top = 2\nend\n" << 3 << "Caption";
+        QTest::newRow("missing =") << head + "  Caption 'x'\nend\n" << 3 << "Caption";
+        QTest::newRow("unterminated string") << head + "  Caption = 'open\nend\n" << 3 << "string";
+        QTest::newRow("missing end") << head + "  Top = 2\n" << 4 << "end";
+        QTest::newRow("text after end") << head + "end\nend\n" << 4 << "after";
+        QTest::newRow("wrong root class") << QStringLiteral("\nobject Form1: TForm\nend\n") << 2 << "TForm";
+        QTest::newRow("field of another class")
+            << head + "  object Label1: TBitBtn\n  end\nend\n" << 3 << "Label1";
+    }
+
+    void faultsNameTheLine()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, line);
+        QFETCH(QString, entry);
+
+        TTestForm form;
+        try {
+            form.Load(layout);
+            QFAIL("the layout was accepted");
+        } catch (const ELayoutError &e) {
+            QCOMPARE(e.Line(), line);
+            QVERIFY2(e.Message().startsWith(QStringLiteral("test.layout:%1: ").arg(line)), qPrintable(e.Message()));
+            QVERIFY2(e.Message().contains(entry), qPrintable(e.Message()));
+        }
+    }
+
+    void readsAComponentOnItsOwn()
+    {
+        const QString text = QStringLiteral("object Label7: TLabel\n  Caption = 'alone'\nend\n");
+        std::unique_ptr<TControl> label(TLayoutReader(QStringLiteral("one.layout"), text).ReadComponent(nullptr));
+        QCOMPARE(static_cast<TLabel *>(label.get())->Caption(), QStringLiteral("alone"));
+        QCOMPARE(TLayoutWriter::Write(*label).section(u'\n', 0, 0), QStringLiteral("object Label7: TLabel"));
+    }
+};
+
+PELMORA_TEST_MAIN(TestLayout)
+#include "tst_layout.moc"

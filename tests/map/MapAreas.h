@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <vector>
+
+// The map's lines alone, drawn the way the map draws them, and the areas
+// they bound: what every flood fill of the map may cover, worked out without
+// the map control or the fill.
+namespace MapAreas {
+
+constexpr TColor LineColor = 0x400000;
+
+// The outline, the two insets and the 48 borders in LineColor on a surface
+// of the given size cleared to `background`.
+QImage DrawLines(QSize size, QRgb background);
+
+// The 4-connected components of the pixels that are not LineColor: the
+// areas a fill bounded by LineColor spreads over.
+class Areas
+{
+public:
+    explicit Areas(const QImage &lines);
+
+    static constexpr int Line = -1;
+
+    QSize Size() const { return m_size; }
+    // The area that holds (x, y), or Line on a line pixel.
+    int At(int x, int y) const { return m_ids[std::size_t(y) * m_size.width() + x]; }
+    int At(QPoint p) const { return At(p.x(), p.y()); }
+    int Count() const { return int(m_touchesEdge.size()); }
+    // Whether the area reaches the edge of the surface, i.e. lies outside
+    // every closed shape.
+    bool TouchesEdge(int area) const { return m_touchesEdge[std::size_t(area)]; }
+    int PixelCount(int area) const { return m_pixelCounts[std::size_t(area)]; }
+
+private:
+    QSize m_size;
+    std::vector<int> m_ids;
+    std::vector<bool> m_touchesEdge;
+    std::vector<int> m_pixelCounts;
+};
+
+} // namespace MapAreas

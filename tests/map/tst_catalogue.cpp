@@ -1,0 +1,93 @@
+#include "USState.h"
+
+#include <QTest>
+
+#include <set>
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fiftyDistinctRowsInKeyOrder()
+    {
+        std::set<QStringView> keys, labels;
+        for (int i = 0; i < StateCount; ++i) {
+            QCOMPARE(int(USStates[i].state), i);
+            keys.insert(USStates[i].key);
+            labels.insert(USStates[i].label);
+            if (i > 0)
+                QVERIFY2(USStates[i - 1].key < USStates[i].key, qPrintable(USStates[i].key.toString()));
+        }
+        QCOMPARE(keys.size(), size_t(StateCount));
+        QCOMPARE(labels.size(), size_t(StateCount));
+        QCOMPARE(StateInfo(TUSState::Wyoming).key, u"Wyoming");
+    }
+
+    void keysMatchExactly_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("state");
+        QTest::newRow("NewHampshire") << "NewHampshire" << int(TUSState::NewHampshire);
+        QTest::newRow("Virginia") << "Virginia" << int(TUSState::Virginia);
+        QTest::newRow("WestVirginia") << "WestVirginia" << int(TUSState::WestVirginia);
+        QTest::newRow("with a blank") << "New Hampshire" << -1;
+        QTest::newRow("lower case") << "newhampshire" << -1;
+        QTest::newRow("upper case") << "ALABAMA" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+
+    void keysMatchExactly()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, state);
+        const std::optional<TUSState> found = StateFromKey(key);
+        QCOMPARE(found ? int(*found) : -1, state);
+    }
+
+    void namesFollowTheKey()
+    {
+        QCOMPARE(StateColorPropertyName(TUSState::NewHampshire), QStringLiteral("NewHampshireColor"));
+        QCOMPARE(StateClickEventName(TUSState::NewHampshire), QStringLiteral("OnNewHampshireClick"));
+        QCOMPARE(StateInfo(TUSState::Connecticut).label, u"<-- CT");
+    }
+
+    void sevenStatesHaveTheirOwnMainWindowColour()
+    {
+        QStringList coloured;
+        for (const TUSStateInfo &row : USStates) {
+            if (row.mainWindowColor != clSilver)
+                coloured << row.key.toString() + u'=' + ColorToIdent(row.mainWindowColor).value_or(QString());
+        }
+        QCOMPARE(coloured, QStringList({"Alaska=clNavy", "California=clPurple", "Idaho=clTeal", "Montana=clOlive",
+                                        "NewYork=clGray", "Oklahoma=clRed", "Wisconsin=clGreen"}));
+    }
+
+    // The orders a layout stores the map's properties in; neither is alphabetical.
+    void publishedOrders()
+    {
+        const auto keys = [](const std::array<TUSState, StateCount> &order) {
+            QStringList list;
+            for (TUSState s : order)
+                list << StateInfo(s).key.toString();
+            return list.join(u' ');
+        };
+        QCOMPARE(keys(PublishedColorOrder),
+                 QStringLiteral("Arizona Alaska Alabama Arkansas California Colorado Connecticut Delaware Florida "
+                                "Georgia Hawaii Iowa Idaho Illinois Indiana Kansas Kentucky Louisiana Massachusetts "
+                                "Maryland Maine Michigan Minnesota Missouri Mississippi Montana NorthCarolina "
+                                "NorthDakota Nebraska NewHampshire NewJersey NewMexico Nevada NewYork Ohio Oklahoma "
+                                "Oregon Pennsylvania RhodeIsland SouthCarolina SouthDakota Tennessee Texas Utah "
+                                "Virginia Vermont Washington Wisconsin WestVirginia Wyoming"));
+        QCOMPARE(keys(PublishedEventOrder),
+                 QStringLiteral("Alabama Alaska Hawaii Arkansas Arizona California Colorado Connecticut Delaware "
+                                "Florida Georgia Iowa Idaho Illinois Indiana Kansas Kentucky Louisiana Massachusetts "
+                                "Maryland Maine Michigan Minnesota Missouri Mississippi Montana NorthCarolina "
+                                "NorthDakota Nebraska NewHampshire NewJersey NewMexico Nevada NewYork Ohio Oklahoma "
+                                "Oregon Pennsylvania RhodeIsland SouthCarolina SouthDakota Tennessee Texas Utah "
+                                "Virginia Vermont Washington Wisconsin WestVirginia Wyoming"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
