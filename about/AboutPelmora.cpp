@@ -38,37 +38,36 @@ void TfAboutPelmora::imgBookClick(TObject *)
 const TClassInfo &TfAboutPelmora::StaticClassInfo()
 {
     static const TClassInfo info = [] {
-        using namespace Published;
         using F = TfAboutPelmora;
         TClassInfo c{QStringLiteral("TfAboutPelmora"), &TForm::StaticClassInfo(), {}};
         c.fields = {
-            Field(QStringLiteral("PageControl1"), &F::PageControl1),
-            Field(QStringLiteral("tsFront"), &F::tsFront),
-            Field(QStringLiteral("Bevel1"), &F::Bevel1),
-            Field(QStringLiteral("imgFrontPicture"), &F::imgFrontPicture),
-            Field(QStringLiteral("lblSloganStart"), &F::lblSloganStart),
-            Field(QStringLiteral("Label1"), &F::Label1),
-            Field(QStringLiteral("Label2"), &F::Label2),
-            Field(QStringLiteral("Label3"), &F::Label3),
-            Field(QStringLiteral("tsBack"), &F::tsBack),
-            Field(QStringLiteral("Bevel2"), &F::Bevel2),
-            Field(QStringLiteral("imgBackPicture"), &F::imgBackPicture),
-            Field(QStringLiteral("Label8"), &F::Label8),
-            Field(QStringLiteral("Label7"), &F::Label7),
-            Field(QStringLiteral("Label6"), &F::Label6),
-            Field(QStringLiteral("Label5"), &F::Label5),
-            Field(QStringLiteral("Bevel3"), &F::Bevel3),
-            Field(QStringLiteral("Label4"), &F::Label4),
-            Field(QStringLiteral("Label9"), &F::Label9),
-            Field(QStringLiteral("Label11"), &F::Label11),
-            Field(QStringLiteral("lblBackEmail"), &F::lblBackEmail),
-            Field(QStringLiteral("tsBook"), &F::tsBook),
-            Field(QStringLiteral("imgBook"), &F::imgBook),
+            PELMORA_FIELD(F, PageControl1),
+            PELMORA_FIELD(F, tsFront),
+            PELMORA_FIELD(F, Bevel1),
+            PELMORA_FIELD(F, imgFrontPicture),
+            PELMORA_FIELD(F, lblSloganStart),
+            PELMORA_FIELD(F, Label1),
+            PELMORA_FIELD(F, Label2),
+            PELMORA_FIELD(F, Label3),
+            PELMORA_FIELD(F, tsBack),
+            PELMORA_FIELD(F, Bevel2),
+            PELMORA_FIELD(F, imgBackPicture),
+            PELMORA_FIELD(F, Label8),
+            PELMORA_FIELD(F, Label7),
+            PELMORA_FIELD(F, Label6),
+            PELMORA_FIELD(F, Label5),
+            PELMORA_FIELD(F, Bevel3),
+            PELMORA_FIELD(F, Label4),
+            PELMORA_FIELD(F, Label9),
+            PELMORA_FIELD(F, Label11),
+            PELMORA_FIELD(F, lblBackEmail),
+            PELMORA_FIELD(F, tsBook),
+            PELMORA_FIELD(F, imgBook),
         };
         c.methods = {
-            Method(QStringLiteral("FormActivate"), &F::FormActivate),
-            Method(QStringLiteral("lblBackEmailClick"), &F::lblBackEmailClick),
-            Method(QStringLiteral("imgBookClick"), &F::imgBookClick),
+            PELMORA_METHOD(F, FormActivate),
+            PELMORA_METHOD(F, lblBackEmailClick),
+            PELMORA_METHOD(F, imgBookClick),
         };
         return c;
     }();

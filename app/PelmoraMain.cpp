@@ -33,16 +33,15 @@ void TfPelmoraMain::tarvVarnel1StateClick(TUSState state, TObject *)
 const TClassInfo &TfPelmoraMain::StaticClassInfo()
 {
     static const TClassInfo info = [] {
-        using namespace Published;
         TClassInfo c{QStringLiteral("TfPelmoraMain"), &TForm::StaticClassInfo(), {}};
         c.uses = {&TtarvVarnel::StaticClassInfo()};
         c.fields = {
-            Field(QStringLiteral("btnAbout"), &TfPelmoraMain::btnAbout),
-            Field(QStringLiteral("btnClose"), &TfPelmoraMain::btnClose),
-            Field(QStringLiteral("tarvVarnel1"), &TfPelmoraMain::tarvVarnel1),
-            Field(QStringLiteral("btnToggle"), &TfPelmoraMain::btnToggle),
+            PELMORA_FIELD(TfPelmoraMain, btnAbout),
+            PELMORA_FIELD(TfPelmoraMain, btnClose),
+            PELMORA_FIELD(TfPelmoraMain, tarvVarnel1),
+            PELMORA_FIELD(TfPelmoraMain, btnToggle),
         };
-        c.methods.push_back(Method(QStringLiteral("btnAboutClick"), &TfPelmoraMain::btnAboutClick));
+        c.methods.push_back(PELMORA_METHOD(TfPelmoraMain, btnAboutClick));
         for (const TUSStateInfo &row : USStates) {
             const TUSState state = row.state;
             c.methods.push_back({QLatin1String("tarvVarnel1") + row.key + QLatin1String("Click"),
@@ -50,7 +49,7 @@ const TClassInfo &TfPelmoraMain::StaticClassInfo()
                                      static_cast<TfPelmoraMain &>(self).tarvVarnel1StateClick(state, sender);
                                  }});
         }
-        c.methods.push_back(Method(QStringLiteral("btnToggleClick"), &TfPelmoraMain::btnToggleClick));
+        c.methods.push_back(PELMORA_METHOD(TfPelmoraMain, btnToggleClick));
         return c;
     }();
     return info;

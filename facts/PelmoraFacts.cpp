@@ -77,42 +77,41 @@ void TfStateFacts::ShowStateFacts(const QString &Key)
 const TClassInfo &TfStateFacts::StaticClassInfo()
 {
     static const TClassInfo info = [] {
-        using namespace Published;
         using F = TfStateFacts;
         TClassInfo c;
         c.name = QStringLiteral("TfStateFacts");
         c.parent = &TForm::StaticClassInfo();
         c.fields = {
-            Field(QStringLiteral("lblNickname"), &F::lblNickname),
-            Field(QStringLiteral("lblTotalArea"), &F::lblTotalArea),
-            Field(QStringLiteral("lblTotalAreaRank"), &F::lblTotalAreaRank),
-            Field(QStringLiteral("lblLandArea"), &F::lblLandArea),
-            Field(QStringLiteral("lblLandAreaRank"), &F::lblLandAreaRank),
-            Field(QStringLiteral("lblCapital"), &F::lblCapital),
-            Field(QStringLiteral("lblMotto"), &F::lblMotto),
-            Field(QStringLiteral("lblFlower"), &F::lblFlower),
-            Field(QStringLiteral("lblBird"), &F::lblBird),
-            Field(QStringLiteral("lblTree"), &F::lblTree),
-            Field(QStringLiteral("lblSong"), &F::lblSong),
-            Field(QStringLiteral("lblEnteredUnionDate"), &F::lblEnteredUnionDate),
-            Field(QStringLiteral("lblEnteredUnionRank"), &F::lblEnteredUnionRank),
-            Field(QStringLiteral("lblNicknameB"), &F::lblNicknameB),
-            Field(QStringLiteral("lblTotalAreaB"), &F::lblTotalAreaB),
-            Field(QStringLiteral("lblTotalAreaRankB"), &F::lblTotalAreaRankB),
-            Field(QStringLiteral("lblLandAreaB"), &F::lblLandAreaB),
-            Field(QStringLiteral("lblLandAreaRankB"), &F::lblLandAreaRankB),
-            Field(QStringLiteral("lblCapitalB"), &F::lblCapitalB),
-            Field(QStringLiteral("lblMottoB"), &F::lblMottoB),
-            Field(QStringLiteral("lblFlowerB"), &F::lblFlowerB),
-            Field(QStringLiteral("lblBirdB"), &F::lblBirdB),
-            Field(QStringLiteral("lblTreeB"), &F::lblTreeB),
-            Field(QStringLiteral("lblSongB"), &F::lblSongB),
-            Field(QStringLiteral("lblEnteredUnionDateB"), &F::lblEnteredUnionDateB),
-            Field(QStringLiteral("lblEnteredUnionRankB"), &F::lblEnteredUnionRankB),
+            PELMORA_FIELD(F, lblNickname),
+            PELMORA_FIELD(F, lblTotalArea),
+            PELMORA_FIELD(F, lblTotalAreaRank),
+            PELMORA_FIELD(F, lblLandArea),
+            PELMORA_FIELD(F, lblLandAreaRank),
+            PELMORA_FIELD(F, lblCapital),
+            PELMORA_FIELD(F, lblMotto),
+            PELMORA_FIELD(F, lblFlower),
+            PELMORA_FIELD(F, lblBird),
+            PELMORA_FIELD(F, lblTree),
+            PELMORA_FIELD(F, lblSong),
+            PELMORA_FIELD(F, lblEnteredUnionDate),
+            PELMORA_FIELD(F, lblEnteredUnionRank),
+            PELMORA_FIELD(F, lblNicknameB),
+            PELMORA_FIELD(F, lblTotalAreaB),
+            PELMORA_FIELD(F, lblTotalAreaRankB),
+            PELMORA_FIELD(F, lblLandAreaB),
+            PELMORA_FIELD(F, lblLandAreaRankB),
+            PELMORA_FIELD(F, lblCapitalB),
+            PELMORA_FIELD(F, lblMottoB),
+            PELMORA_FIELD(F, lblFlowerB),
+            PELMORA_FIELD(F, lblBirdB),
+            PELMORA_FIELD(F, lblTreeB),
+            PELMORA_FIELD(F, lblSongB),
+            PELMORA_FIELD(F, lblEnteredUnionDateB),
+            PELMORA_FIELD(F, lblEnteredUnionRankB),
         };
         c.methods = {
-            Method(QStringLiteral("FormCreate"), &F::FormCreate),
-            Method(QStringLiteral("FormPaint"), &F::FormPaint),
+            PELMORA_METHOD(F, FormCreate),
+            PELMORA_METHOD(F, FormPaint),
         };
         return c;
     }();

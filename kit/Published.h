@@ -190,3 +190,7 @@ TFieldInfo Field(const QString &name, T *C::*field)
 }
 
 } // namespace Published
+
+// A form's published field or handler, named after the member itself.
+#define PELMORA_FIELD(Class, member) Published::Field(QStringLiteral(#member), &Class::member)
+#define PELMORA_METHOD(Class, member) Published::Method(QStringLiteral(#member), &Class::member)

@@ -51,7 +51,7 @@ const TClassInfo &TFailingForm::StaticClassInfo()
 {
     static const TClassInfo info = [] {
         TClassInfo c{QStringLiteral("TFailingForm"), &TForm::StaticClassInfo(), {}};
-        c.methods = {Published::Method(QStringLiteral("Fail"), &TFailingForm::Fail)};
+        c.methods = {PELMORA_METHOD(TFailingForm, Fail)};
         return c;
     }();
     return info;

@@ -30,8 +30,8 @@ const TClassInfo &TTestForm::StaticClassInfo()
     using namespace Published;
     static const TClassInfo info = [] {
         TClassInfo c{QStringLiteral("TTestForm"), &TForm::StaticClassInfo(), {}};
-        c.methods = {Method(QStringLiteral("Label1Click"), &TTestForm::Label1Click)};
-        c.fields = {Field(QStringLiteral("Label1"), &TTestForm::Label1)};
+        c.methods = {PELMORA_METHOD(TTestForm, Label1Click)};
+        c.fields = {PELMORA_FIELD(TTestForm, Label1)};
         return c;
     }();
     return info;

@@ -1,0 +1,635 @@
+#include "TestMain.h"
+
+#include "MapAreas.h"
+#include "MapGeometry.h"
+#include "Varnel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPalette>
+#include <QTest>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What the map shows: checked pixel by pixel against the areas its lines
+// bound, against itself (partial and repeated paints, re-created windows)
+// and against checked-in images of the default map.
+namespace {
+
+using Colors = std::array<TColor, StateCount>;
+using MapAreas::Areas;
+using MapAreas::LineColor;
+
+// The default map's golden images hold this background: the palette is
+// pinned so that the style in use cannot change it.
+const QRgb Background = qRgb(0xF0, 0xF0, 0xF0);
+const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
+
+QRgb rgb(TColor color)
+{
+    return ColorToQRgb(color);
+}
+
+QString hex(QRgb color)
+{
+    return QStringLiteral("#%1").arg(color & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+QString keyOf(TUSState state)
+{
+    return StateInfo(state).key.toString();
+}
+
+// Counts the full paints that the platform asks of the control.
+class CountingMap : public TtarvVarnel
+{
+public:
+    int paints = 0;
+
+protected:
+    void Paint() override
+    {
+        ++paints;
+        TtarvVarnel::Paint();
+    }
+};
+
+Colors defaultColors()
+{
+    Colors colors;
+    colors.fill(clSilver);
+    return colors;
+}
+
+// Fifty different plain colours, none of them the line colour, the
+// background or white.
+Colors distinctColors()
+{
+    Colors colors;
+    for (int i = 0; i < StateCount; ++i)
+        colors[std::size_t(i)] = RGB(20 + 4 * i, 230 - 3 * i, 60 + (97 * i) % 180);
+    return colors;
+}
+
+Colors with(Colors colors, TUSState state, TColor color)
+{
+    colors[std::size_t(state)] = color;
+    return colors;
+}
+
+const TStateDrawing &drawingOf(TUSState state)
+{
+    return *std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
+                         [state](const TStateDrawing &d) { return d.state == state; });
+}
+
+struct LabelBox
+{
+    TUSState state;
+    QRect box;
+};
+
+// The text boxes of the fifty-one labels, as the canvas's font makes them.
+std::vector<LabelBox> labelBoxes(const TCanvas &canvas)
+{
+    std::vector<LabelBox> boxes;
+    for (const TStateDrawing &drawing : StatePaintOrder) {
+        const QSize extent = canvas.TextExtent(StateInfo(drawing.state).label.toString());
+        for (const TMapPoint &p : drawing.labels)
+            boxes.push_back({drawing.state, QRect(QPoint(p.x, p.y), extent)});
+    }
+    return boxes;
+}
+
+std::unique_ptr<CountingMap> unshownMap(const Colors &colors, bool labels)
+{
+    auto map = std::make_unique<CountingMap>();
+    for (const TUSStateInfo &row : USStates)
+        map->SetStateColor(row.state, colors[std::size_t(row.state)]);
+    map->SetShowStateAbbreviations(labels);
+    return map;
+}
+
+// A map on its own window, shown and then painted in full once more.
+std::unique_ptr<CountingMap> shownMap(const Colors &colors, bool labels)
+{
+    auto map = unshownMap(colors, labels);
+    map->show();
+    if (!QTest::qWaitForWindowExposed(map.get()))
+        return nullptr;
+    map->Refresh();
+    return map;
+}
+
+QImage rgb32(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString saveForInspection(const QImage &image, const QString &name)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("pelmora-actual-%1").arg(name));
+    image.save(path);
+    return path;
+}
+
+// Where two images of the same size differ: empty if nowhere.
+QString difference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+    int count = 0;
+    QString first;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if ((actual.pixel(x, y) & 0xFFFFFF) == (expected.pixel(x, y) & 0xFFFFFF))
+                continue;
+            if (count++ == 0)
+                first = QStringLiteral("%1,%2 is %3, expected %4")
+                            .arg(x).arg(y).arg(hex(actual.pixel(x, y)), hex(expected.pixel(x, y)));
+        }
+    }
+    return count ? QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first) : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Colors)
+Q_DECLARE_METATYPE(TUSState)
+
+class TestMapPaint : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void fillsStayInTheirAreas_data();
+    void fillsStayInTheirAreas();
+    void labelBoxesKeepAreasClosed();
+
+    void sameColourRedrawsStateWithoutRepaint_data();
+    void sameColourRedrawsStateWithoutRepaint();
+    void newColourRepaintsOncePerWrite();
+    void switchWriteRepaintsOnce_data();
+    void switchWriteRepaintsOnce();
+    void paintNeverCausesPaint();
+    void noPaintWithoutWindow();
+
+    void partialPaintShowsFullPaint_data();
+    void partialPaintShowsFullPaint();
+
+    void defaultsShown();
+    void recreatedWindowPaintsTheSame_data();
+    void recreatedWindowPaintsTheSame();
+    void matchesGolden_data();
+    void matchesGolden();
+
+private:
+    // Every pixel is the colour its area's state gives it, the line colour
+    // on lines, the background elsewhere; with labels on, a pixel in a
+    // label's box may also be white or that label's state colour. Every
+    // label of a state not in white shows white glyphs. Returns what breaks
+    // that, or an empty string.
+    QString leaks(const QImage &surface, const Colors &colors, bool labels) const;
+    std::optional<TUSState> ownerAt(int x, int y) const;
+
+    std::optional<Areas> m_areas;
+    std::vector<std::optional<TUSState>> m_owners; // per area
+    std::vector<LabelBox> m_boxes;
+    QImage m_defaultWithLabels;
+    QImage m_defaultWithoutLabels;
+};
+
+void TestMapPaint::initTestCase()
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, QColor(Background));
+    QApplication::setPalette(palette);
+
+    TtarvVarnel probe;
+    QCOMPARE(rgb(probe.Color()), Background);
+    m_areas.emplace(MapAreas::DrawLines(probe.size(), Background));
+    m_boxes = labelBoxes(probe.Canvas());
+
+    m_owners.assign(std::size_t(m_areas->Count()), std::nullopt);
+    for (const TStateDrawing &drawing : StatePaintOrder) {
+        for (const TMapPoint &seed : drawing.seeds) {
+            const int area = m_areas->At(seed.x, seed.y);
+            QVERIFY(area != Areas::Line);
+            QVERIFY2(!m_owners[std::size_t(area)], qPrintable(keyOf(drawing.state)));
+            m_owners[std::size_t(area)] = drawing.state;
+        }
+    }
+
+    auto map = shownMap(defaultColors(), true);
+    QVERIFY(map);
+    m_defaultWithLabels = map->Surface().copy();
+    QElapsedTimer timer;
+    timer.start();
+    map->Refresh();
+    qInfo("one full paint of the map: %.2f ms", timer.nsecsElapsed() / 1e6);
+    map->SetShowStateAbbreviations(false);
+    m_defaultWithoutLabels = map->Surface().copy();
+}
+
+std::optional<TUSState> TestMapPaint::ownerAt(int x, int y) const
+{
+    const int area = m_areas->At(x, y);
+    return area == Areas::Line ? std::nullopt : m_owners[std::size_t(area)];
+}
+
+QString TestMapPaint::leaks(const QImage &surface, const Colors &colors, bool labels) const
+{
+    const auto colorOf = [&colors](TUSState state) { return rgb(colors[std::size_t(state)]); };
+    const auto describe = [this](int x, int y) {
+        if (m_areas->At(x, y) == Areas::Line)
+            return QStringLiteral("a line");
+        const std::optional<TUSState> owner = ownerAt(x, y);
+        return owner ? keyOf(*owner) : QStringLiteral("the background");
+    };
+
+    QStringList problems;
+    int count = 0;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            const QRgb actual = surface.pixel(x, y) & 0xFFFFFF;
+            const std::optional<TUSState> owner = ownerAt(x, y);
+            const QRgb expected = (m_areas->At(x, y) == Areas::Line ? rgb(LineColor)
+                                   : owner                          ? colorOf(*owner)
+                                                                    : Background)
+                & 0xFFFFFF;
+            if (actual == expected)
+                continue;
+            const bool inBox = labels && std::any_of(m_boxes.begin(), m_boxes.end(), [&](const LabelBox &b) {
+                return b.box.contains(x, y) && (actual == (White & 0xFFFFFF) || actual == (colorOf(b.state) & 0xFFFFFF));
+            });
+            if (inBox)
+                continue;
+            if (count++ < 8)
+                problems << QStringLiteral("%1,%2 (%3) is %4, expected %5").arg(x).arg(y).arg(describe(x, y), hex(actual), hex(expected));
+        }
+    }
+    if (labels) {
+        for (const LabelBox &b : m_boxes) {
+            if (colors[std::size_t(b.state)] == clWhite)
+                continue;
+            bool glyph = false;
+            for (int y = b.box.top(); y <= b.box.bottom() && !glyph; ++y) {
+                for (int x = b.box.left(); x <= b.box.right() && !glyph; ++x)
+                    glyph = (surface.pixel(x, y) & 0xFFFFFF) == (White & 0xFFFFFF);
+            }
+            if (!glyph) {
+                ++count;
+                problems << QStringLiteral("no white glyph in %1's label box at %2,%3")
+                                .arg(keyOf(b.state)).arg(b.box.left()).arg(b.box.top());
+            }
+        }
+    }
+    if (!count)
+        return {};
+    return QStringLiteral("%1 pixels or labels wrong: %2").arg(count).arg(problems.join(QStringLiteral("; ")));
+}
+
+// Every fill covers exactly its own area, whatever the colours; labels only
+// add white glyphs on boxes of their state's colour.
+void TestMapPaint::fillsStayInTheirAreas_data()
+{
+    QTest::addColumn<Colors>("colors");
+    QTest::addColumn<bool>("labels");
+
+    QTest::newRow("distinct, labels on") << distinctColors() << true;
+    QTest::newRow("distinct, labels off") << distinctColors() << false;
+    QTest::newRow("defaults, labels on") << defaultColors() << true;
+    // A state in the line colour: its area is solid, later fills stop at it
+    // and its label box must not block them.
+    QTest::newRow("Texas in line colour") << with(distinctColors(), TUSState::Texas, LineColor) << true;
+    QTest::newRow("Michigan in line colour") << with(distinctColors(), TUSState::Michigan, LineColor) << true;
+    QTest::newRow("Connecticut in line colour") << with(distinctColors(), TUSState::Connecticut, LineColor) << true;
+    QTest::newRow("Texas in line colour, labels off")
+        << with(distinctColors(), TUSState::Texas, LineColor) << false;
+    // A white state hides its label in its box.
+    QTest::newRow("Idaho white") << with(distinctColors(), TUSState::Idaho, clWhite) << true;
+    QTest::newRow("Rhode Island white") << with(distinctColors(), TUSState::RhodeIsland, clWhite) << true;
+}
+
+void TestMapPaint::fillsStayInTheirAreas()
+{
+    QFETCH(Colors, colors);
+    QFETCH(bool, labels);
+
+    auto map = shownMap(colors, labels);
+    QVERIFY(map);
+    const QImage surface = map->Surface().copy();
+    const QString problems = leaks(surface, colors, labels);
+    if (!problems.isEmpty()) {
+        const QString path = saveForInspection(surface, QStringLiteral("mappaint-leak.png"));
+        QFAIL(qPrintable(problems + QStringLiteral(" (image saved at %1)").arg(path)));
+    }
+}
+
+// A label's box is filled with its state's colour, which no fill stops at:
+// a box over a line would let later fills through it.
+void TestMapPaint::labelBoxesKeepAreasClosed()
+{
+    TtarvVarnel map;
+    const TCanvas &canvas = map.Canvas();
+    const int id = canvas.TextWidth(QStringLiteral("ID"));
+    QVERIFY2(id < 16, qPrintable(QStringLiteral("\"ID\" is %1 px wide: at 149,100 its box reaches border 7 at 164,100 "
+                                                "(check the font standing in for the canvas font)")
+                                     .arg(id)));
+    const int mi = canvas.TextWidth(QStringLiteral("MI"));
+    QVERIFY2(mi < 19, qPrintable(QStringLiteral("\"MI\" is %1 px wide: at 511,103 its box reaches the shore of the "
+                                                "upper peninsula (check the font standing in for the canvas font)")
+                                     .arg(mi)));
+
+    // Carve every box out of the lines: the seeds must still lie in closed,
+    // separate areas.
+    QImage lines = MapAreas::DrawLines(map.size(), Background);
+    {
+        QPainter painter(&lines);
+        for (const LabelBox &b : m_boxes)
+            painter.fillRect(b.box, QColor(Background));
+    }
+    const Areas carved(lines);
+    std::vector<std::optional<TUSState>> owners(std::size_t(carved.Count()));
+    for (const TStateDrawing &drawing : StatePaintOrder) {
+        for (const TMapPoint &seed : drawing.seeds) {
+            const int area = carved.At(seed.x, seed.y);
+            QVERIFY2(!carved.TouchesEdge(area), qPrintable(keyOf(drawing.state) + " reaches the outside"));
+            QVERIFY2(!owners[std::size_t(area)],
+                     qPrintable(keyOf(drawing.state) + " joins " + keyOf(owners[std::size_t(area)].value_or(drawing.state))));
+            owners[std::size_t(area)] = drawing.state;
+        }
+    }
+}
+
+// Writing the colour a state already has fills and labels it again at once,
+// with no repaint; the canvas brush is left as it was.
+void TestMapPaint::sameColourRedrawsStateWithoutRepaint_data()
+{
+    QTest::addColumn<TUSState>("state");
+    QTest::newRow("Michigan, two peninsulas") << TUSState::Michigan;
+    QTest::newRow("Rhode Island, label on the coast") << TUSState::RhodeIsland;
+    QTest::newRow("Texas") << TUSState::Texas;
+}
+
+void TestMapPaint::sameColourRedrawsStateWithoutRepaint()
+{
+    QFETCH(TUSState, state);
+
+    auto map = shownMap(distinctColors(), true);
+    QVERIFY(map);
+    const QImage whole = map->Surface().copy();
+    const int paints = map->paints;
+
+    TCanvas &canvas = map->Canvas();
+    canvas.Brush().SetColor(clRed);
+    for (const TMapPoint &seed : drawingOf(state).seeds)
+        canvas.FloodFill(seed.x, seed.y, LineColor, fsBorder);
+    QVERIFY(map->Surface() != whole);
+
+    map->SetStateColor(state, map->StateColor(state));
+    QCoreApplication::processEvents();
+    QCOMPARE(difference(map->Surface(), whole), QString());
+    QCOMPARE(map->paints, paints);
+    QCOMPARE(canvas.Brush().Color(), clRed);
+}
+
+void TestMapPaint::newColourRepaintsOncePerWrite()
+{
+    auto map = shownMap(defaultColors(), true);
+    QVERIFY(map);
+    const Colors colors = distinctColors();
+    int paints = map->paints;
+    for (const TUSState state : {TUSState::Texas, TUSState::Michigan, TUSState::Connecticut}) {
+        map->SetStateColor(state, colors[std::size_t(state)]);
+        QCoreApplication::processEvents();
+        QCOMPARE(map->paints, ++paints);
+    }
+    // A system colour differs from the plain colour it shows.
+    map->SetStateColor(TUSState::Texas, clBtnFace);
+    map->SetStateColor(TUSState::Texas, RGB(0xF0, 0xF0, 0xF0));
+    QCoreApplication::processEvents();
+    QCOMPARE(map->paints, paints + 2);
+}
+
+void TestMapPaint::switchWriteRepaintsOnce_data()
+{
+    QTest::addColumn<bool>("from");
+    QTest::addColumn<bool>("to");
+    QTest::newRow("on, on") << true << true;
+    QTest::newRow("on, off") << true << false;
+    QTest::newRow("off, off") << false << false;
+    QTest::newRow("off, on") << false << true;
+}
+
+void TestMapPaint::switchWriteRepaintsOnce()
+{
+    QFETCH(bool, from);
+    QFETCH(bool, to);
+
+    auto map = shownMap(defaultColors(), from);
+    QVERIFY(map);
+    const int paints = map->paints;
+    map->SetShowStateAbbreviations(to);
+    QCoreApplication::processEvents();
+    QCOMPARE(map->paints, paints + 1);
+    QCOMPARE(difference(map->Surface(), to ? m_defaultWithLabels : m_defaultWithoutLabels), QString());
+}
+
+void TestMapPaint::paintNeverCausesPaint()
+{
+    auto map = shownMap(distinctColors(), true);
+    QVERIFY(map);
+    const int paints = map->paints;
+    map->Refresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(map->paints, paints + 1);
+}
+
+// Without a window nothing is painted; the first paint draws every state.
+void TestMapPaint::noPaintWithoutWindow()
+{
+    auto map = unshownMap(defaultColors(), false);
+    map->SetStateColor(TUSState::Texas, clRed);
+    map->SetStateColor(TUSState::Texas, clSilver);
+    map->SetShowStateAbbreviations(true);
+    map->Refresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(map->paints, 0);
+    QVERIFY(!map->HandleAllocated());
+
+    map->show();
+    QVERIFY(QTest::qWaitForWindowExposed(map.get()));
+    QVERIFY(map->paints > 0);
+    QCOMPARE(difference(map->Surface(), m_defaultWithLabels), QString());
+
+    map->hide();
+    const int paints = map->paints;
+    map->SetStateColor(TUSState::Texas, clRed);
+    map->SetShowStateAbbreviations(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(map->paints, paints);
+}
+
+// Whatever part Qt asks to paint shows what a full paint shows, even when
+// the surface was drawn over since.
+void TestMapPaint::partialPaintShowsFullPaint_data()
+{
+    QTest::addColumn<QRect>("part");
+    QTest::newRow("Great Lakes") << QRect(470, 80, 120, 120);
+    QTest::newRow("New England tags") << QRect(690, 60, 106, 160);
+    QTest::newRow("insets") << QRect(0, 380, 160, 128);
+    QTest::newRow("one pixel") << QRect(543, 139, 1, 1);
+}
+
+void TestMapPaint::partialPaintShowsFullPaint()
+{
+    QFETCH(QRect, part);
+
+    auto map = shownMap(defaultColors(), true);
+    QVERIFY(map);
+    const auto scribble = [&map] {
+        map->Canvas().Brush().SetColor(clRed);
+        map->Canvas().FillRect(map->rect());
+    };
+
+    scribble();
+    const QImage shown = rgb32(map->grab(part).toImage());
+    QCOMPARE(difference(shown, m_defaultWithLabels.copy(part)), QString());
+
+    scribble();
+    map->repaint(part);
+    QCOMPARE(difference(map->Surface(), m_defaultWithLabels), QString());
+    QCOMPARE(difference(rgb32(map->grab().toImage()), m_defaultWithLabels), QString());
+}
+
+void TestMapPaint::defaultsShown()
+{
+    const QImage &map = m_defaultWithLabels;
+    const QRgb line = rgb(LineColor);
+    const QRgb silver = rgb(clSilver);
+    const auto inAnyBox = [this](int x, int y) {
+        return std::any_of(m_boxes.begin(), m_boxes.end(), [x, y](const LabelBox &b) { return b.box.contains(x, y); });
+    };
+
+    // Every line pixel in the line colour, unless a label box covers it.
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width(); ++x) {
+            if (m_areas->At(x, y) == Areas::Line && !inAnyBox(x, y))
+                QVERIFY2(map.pixel(x, y) == line, qPrintable(QStringLiteral("line pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+
+    // Alaska and Hawaii: 140 x 50 rectangles, a 2-pixel frame around silver
+    // and a white label.
+    for (const TInsetRect &inset : MapInsets) {
+        const QRect frame(QPoint(inset.x1, inset.y1), QPoint(inset.x2 - 1, inset.y2 - 1));
+        QCOMPARE(frame.size(), QSize(140, 50));
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            for (int x = frame.left(); x <= frame.right(); ++x) {
+                const bool onFrame = !frame.adjusted(2, 2, -2, -2).contains(x, y);
+                const QRgb p = map.pixel(x, y);
+                QVERIFY2(onFrame ? p == line : (p == silver || (p == White && inAnyBox(x, y))),
+                         qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(hex(p))));
+            }
+        }
+    }
+    QVERIFY(drawingOf(TUSState::Alaska).labels.front() == (TMapPoint{76, 410}));
+    QVERIFY(drawingOf(TUSState::Hawaii).labels.front() == (TMapPoint{76, 471}));
+
+    // Fifty-one labels, white on silver, seven of them on tags outside the
+    // outline.
+    QCOMPARE(int(m_boxes.size()), 51);
+    QStringList outside;
+    for (const LabelBox &b : m_boxes) {
+        int white = 0;
+        for (int y = b.box.top(); y <= b.box.bottom(); ++y) {
+            for (int x = b.box.left(); x <= b.box.right(); ++x) {
+                const QRgb p = map.pixel(x, y);
+                QVERIFY2(p == White || p == silver,
+                         qPrintable(QStringLiteral("%1 label: %2,%3 is %4").arg(keyOf(b.state)).arg(x).arg(y).arg(hex(p))));
+                white += p == White;
+            }
+        }
+        QVERIFY2(white > 0, qPrintable(keyOf(b.state)));
+        if (ownerAt(b.box.left(), b.box.top()) != b.state)
+            outside << keyOf(b.state);
+    }
+    QCOMPARE(outside, (QStringList{"Connecticut", "RhodeIsland", "Delaware", "Massachusetts", "NewHampshire",
+                                   "NewJersey", "Vermont"}));
+
+    QCOMPARE(leaks(map, defaultColors(), true), QString());
+    QCOMPARE(leaks(m_defaultWithoutLabels, defaultColors(), false), QString());
+}
+
+// A re-created window keeps the switch, and its repaint the white labels.
+void TestMapPaint::recreatedWindowPaintsTheSame_data()
+{
+    QTest::addColumn<bool>("labels");
+    QTest::newRow("labels on") << true;
+    QTest::newRow("labels off") << false;
+}
+
+void TestMapPaint::recreatedWindowPaintsTheSame()
+{
+    QFETCH(bool, labels);
+
+    auto map = shownMap(defaultColors(), labels);
+    QVERIFY(map);
+    const int paints = map->paints;
+    map->RecreateWnd();
+    QCOMPARE(map->paints, paints + 1);
+    QCOMPARE(map->ShowStateAbbreviations(), labels);
+    QCOMPARE(map->Canvas().Font().Color(), clWhite);
+    map->Refresh();
+    QCOMPARE(difference(map->Surface(), labels ? m_defaultWithLabels : m_defaultWithoutLabels), QString());
+}
+
+// The default map, whole, against images checked in after they were looked
+// at. The label glyphs come from the font that stands in for the canvas
+// font (Liberation Sans); a difference only inside label boxes points at
+// the font.
+void TestMapPaint::matchesGolden_data()
+{
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("labels on") << true << QStringLiteral("map-default.png");
+    QTest::newRow("labels off") << false << QStringLiteral("map-default-nolabels.png");
+}
+
+void TestMapPaint::matchesGolden()
+{
+    QFETCH(bool, labels);
+    QFETCH(QString, file);
+
+    const QImage actual = labels ? m_defaultWithLabels : m_defaultWithoutLabels;
+    const QImage golden = rgb32(QImage(QStringLiteral(PELMORA_MAP_DATA_DIR "/") + file));
+    const QString saved = QStringLiteral(" (actual image saved at %1)");
+    if (golden.isNull())
+        QFAIL(qPrintable(QStringLiteral("cannot read %1").arg(file) + saved.arg(saveForInspection(actual, file))));
+
+    const QString diff = difference(actual, golden);
+    if (diff.isEmpty())
+        return;
+    bool outsideBoxes = actual.size() != golden.size();
+    for (int y = 0; y < actual.height() && !outsideBoxes; ++y) {
+        for (int x = 0; x < actual.width() && !outsideBoxes; ++x) {
+            if (actual.pixel(x, y) != golden.pixel(x, y))
+                outsideBoxes = std::none_of(m_boxes.begin(), m_boxes.end(),
+                                            [x, y](const LabelBox &b) { return b.box.contains(x, y); });
+        }
+    }
+    const QString where = outsideBoxes ? QStringLiteral("") : QStringLiteral(", all inside label boxes: check the font");
+    QFAIL(qPrintable(file + ": " + diff + where + saved.arg(saveForInspection(actual, file))));
+}
+
+PELMORA_TEST_MAIN(TestMapPaint)
+#include "tst_mappaint.moc"
