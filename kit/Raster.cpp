@@ -17,11 +17,6 @@ QRgb opaque(QRgb color)
     return color | 0xFF000000u;
 }
 
-bool sameRgb(QRgb a, QRgb b)
-{
-    return ((a ^ b) & 0x00FFFFFFu) == 0;
-}
-
 QRgb *row(QImage &image, int y)
 {
     return reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -49,54 +44,85 @@ qint64 floorDiv(qint64 n, qint64 d)
 }
 
 // A span fill: each popped seed grows into the widest run of open pixels on
-// its row, and the runs of open pixels directly above and below that run are
-// pushed as new seeds. The visited map keeps it finite whatever the colours,
-// including when the fill colour is one the area already shows.
+// its row, and the start of every run of open pixels directly above and
+// below that run is pushed as a new seed. The row a seed came from is
+// scanned again only beyond the run it came from, which is painted already.
+// While the fill runs, the pixels it has painted carry alpha 0, which no
+// pixel of an RGB32 image has otherwise: that keeps it finite whatever the
+// colours, including when the fill colour is one the area already shows,
+// without a visited map. Once done, the painted runs are made opaque again.
 template <typename Open>
 int spanFill(QImage &image, QPoint seed, QRgb fill, Open open)
 {
-    const int width = image.width();
-    const int height = image.height();
     if (!drawable(image) || !image.rect().contains(seed))
         return 0;
+    const int width = image.width();
+    const int height = image.height();
+    const QRgb marked = fill & 0x00FFFFFFu;
+    // scanLine() checks for sharing on every call; detach once instead.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto row = [bits, stride](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
 
-    std::vector<bool> visited(std::size_t(width) * std::size_t(height));
-    auto canPaint = [&](int x, int y) {
-        return !visited[std::size_t(y) * width + x] && open(row(image, y)[x]);
+    struct Run
+    {
+        int y;
+        int left;
+        int right;
     };
-    const QRgb pixel = opaque(fill);
-    int painted = 0;
+    struct Seed
+    {
+        int x;
+        int y;
+        Run from; // the run that pushed it; empty for the first seed
+    };
+    std::vector<Run> runs;
+    std::vector<Seed> seeds{{seed.x(), seed.y(), {-1, 0, -1}}};
+    auto pushRuns = [&](int y, int left, int right, const Run &from) {
+        const QRgb *line = row(y);
+        for (int x = left; x <= right; ++x) {
+            if (!open(line[x]))
+                continue;
+            seeds.push_back({x, y, from});
+            while (x < right && open(line[x + 1]))
+                ++x;
+        }
+    };
 
-    std::vector<QPoint> seeds{seed};
     while (!seeds.empty()) {
-        const QPoint at = seeds.back();
+        const Seed at = seeds.back();
         seeds.pop_back();
-        const int y = at.y();
-        if (!canPaint(at.x(), y))
+        QRgb *line = row(at.y);
+        if (!open(line[at.x]))
             continue;
 
-        int left = at.x();
-        while (left > 0 && canPaint(left - 1, y))
-            --left;
-        int right = at.x();
-        while (right < width - 1 && canPaint(right + 1, y))
-            ++right;
+        int left = at.x;
+        while (left > 0 && open(line[left - 1]))
+            line[--left] = marked;
+        int right = at.x;
+        line[right] = marked;
+        while (right < width - 1 && open(line[right + 1]))
+            line[++right] = marked;
+        const Run run{at.y, left, right};
+        runs.push_back(run);
 
-        QRgb *line = row(image, y);
-        for (int x = left; x <= right; ++x) {
-            line[x] = pixel;
-            visited[std::size_t(y) * width + x] = true;
-        }
-        painted += right - left + 1;
-
-        for (const int next : {y - 1, y + 1}) {
+        for (const int next : {at.y - 1, at.y + 1}) {
             if (next < 0 || next >= height)
                 continue;
-            for (int x = left; x <= right; ++x) {
-                if (canPaint(x, next) && (x == left || !canPaint(x - 1, next)))
-                    seeds.emplace_back(x, next);
+            if (next == at.from.y) {
+                pushRuns(next, left, std::min(right, at.from.left - 1), run);
+                pushRuns(next, std::max(left, at.from.right + 1), right, run);
+            } else {
+                pushRuns(next, left, right, run);
             }
         }
+    }
+
+    int painted = 0;
+    for (const Run &run : runs) {
+        QRgb *line = row(run.y);
+        std::fill(line + run.left, line + run.right + 1, opaque(fill));
+        painted += run.right - run.left + 1;
     }
     return painted;
 }
@@ -152,12 +178,15 @@ void FillRect(QImage &image, int left, int top, int right, int bottom, QRgb colo
 
 int FloodFillToBorder(QImage &image, QPoint seed, QRgb border, QRgb fill)
 {
-    return spanFill(image, seed, fill, [border](QRgb pixel) { return !sameRgb(pixel, border); });
+    // Every pixel of the image is opaque but those the fill has marked.
+    const QRgb closed = opaque(border);
+    return spanFill(image, seed, fill, [closed](QRgb pixel) { return pixel >= 0xFF000000u && pixel != closed; });
 }
 
 int FloodFillSurface(QImage &image, QPoint seed, QRgb surface, QRgb fill)
 {
-    return spanFill(image, seed, fill, [surface](QRgb pixel) { return sameRgb(pixel, surface); });
+    const QRgb open = opaque(surface);
+    return spanFill(image, seed, fill, [open](QRgb pixel) { return pixel == open; });
 }
 
 } // namespace Raster

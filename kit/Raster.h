@@ -5,9 +5,10 @@
 #include <QRgb>
 
 // Pixel-exact drawing on a QImage in QImage::Format_RGB32, with no
-// anti-aliasing. Colours are compared and written as RGB; the alpha byte of a
-// written pixel is always 0xFF. Everything is clipped to the image: nothing
-// outside it is read or written. Images in any other format are left alone.
+// anti-aliasing. Every pixel written is opaque (alpha 0xFF), and the fills
+// expect the image's pixels to be opaque, as Qt keeps them in RGB32.
+// Everything is clipped to the image: nothing outside it is read or written.
+// Images in any other format are left alone.
 namespace Raster {
 
 // A straight line from `from` to `to`, both end points included.

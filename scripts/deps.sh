@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
-    packages+=(xvfb xdotool x11-utils openbox)
+    packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
 fi
 
 missing=()
