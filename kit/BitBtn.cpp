@@ -7,7 +7,28 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QStyle>
+
+namespace {
+
+// An image of `frames` frames side by side (normal, then disabled) whose
+// lower-left pixel's colour is transparent.
+QIcon glyphIcon(const QImage &image, int frames)
+{
+    const int frameWidth = image.width() / frames;
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    const auto frame = [&](int index) {
+        QPixmap pixmap = QPixmap::fromImage(image.copy(index * frameWidth, 0, frameWidth, image.height()));
+        pixmap.setMask(pixmap.createMaskFromColor(QColor::fromRgb(transparent), Qt::MaskInColor));
+        return pixmap;
+    };
+    QIcon icon;
+    icon.addPixmap(frame(0), QIcon::Normal);
+    if (frames > 1)
+        icon.addPixmap(frame(1), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace
 
 TBitBtn::TBitBtn(QWidget *parent) : TWidgetControl<QPushButton>(parent)
 {
@@ -22,7 +43,11 @@ void TBitBtn::SetKind(TBitBtnKind kind)
     m_kind = kind;
     if (kind == bkClose) {
         setText(QStringLiteral("&Close"));
-        setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        // Our own picture: the style's standard one has Qt search the
+        // desktop's icon themes, a large part of the program's start-up.
+        const QImage picture(QStringLiteral(":/kit/close.xpm"));
+        setIcon(glyphIcon(picture, 1));
+        setIconSize(picture.size());
     }
 }
 
@@ -47,19 +72,8 @@ void TBitBtn::UpdateIcon()
     const QImage image(m_glyph);
     if (image.isNull())
         throw Exception(QStringLiteral("cannot load the glyph %1").arg(m_glyph));
-    const int frameWidth = image.width() / m_numGlyphs;
-    const QRgb transparent = image.pixel(0, image.height() - 1);
-    const auto frame = [&](int index) {
-        QPixmap pixmap = QPixmap::fromImage(image.copy(index * frameWidth, 0, frameWidth, image.height()));
-        pixmap.setMask(pixmap.createMaskFromColor(QColor::fromRgb(transparent), Qt::MaskInColor));
-        return pixmap;
-    };
-    QIcon icon;
-    icon.addPixmap(frame(0), QIcon::Normal);
-    if (m_numGlyphs > 1)
-        icon.addPixmap(frame(1), QIcon::Disabled);
-    setIcon(icon);
-    setIconSize(QSize(frameWidth, image.height()));
+    setIcon(glyphIcon(image, m_numGlyphs));
+    setIconSize(QSize(image.width() / m_numGlyphs, image.height()));
 }
 
 void TBitBtn::Click()

@@ -6,6 +6,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+int clampedToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void TBrush::SetColor(TColor color)
 {
@@ -30,18 +40,25 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (!m_surface)
         return;
+    // The frame's inner edges are worked out in 64 bits (thickness is 64-bit):
+    // at either end of int's range they lie past it. Clamped back to int they
+    // still lie off the surface, so nothing drawn changes.
     const auto [left, right] = std::minmax(x1, x2);
     const auto [top, bottom] = std::minmax(y1, y2);
-    const int thickness = std::max(m_pen.Width(), 1);
+    const qint64 thickness = std::max(m_pen.Width(), 1);
     const QRgb pen = ColorToQRgb(m_pen.Color());
+    const auto fill = [this, pen](qint64 l, qint64 t, qint64 r, qint64 b) {
+        Raster::FillRect(*m_surface, clampedToInt(l), clampedToInt(t), clampedToInt(r), clampedToInt(b), pen);
+    };
 
     // Each side of the frame stays inside the box, however small the box.
     if (m_brush.Style() != bsClear)
-        FillRect(left + thickness, top + thickness, right - thickness, bottom - thickness);
-    Raster::FillRect(*m_surface, left, top, right, std::min(top + thickness, bottom), pen);
-    Raster::FillRect(*m_surface, left, std::max(bottom - thickness, top), right, bottom, pen);
-    Raster::FillRect(*m_surface, left, top, std::min(left + thickness, right), bottom, pen);
-    Raster::FillRect(*m_surface, std::max(right - thickness, left), top, right, bottom, pen);
+        FillRect(clampedToInt(left + thickness), clampedToInt(top + thickness), clampedToInt(right - thickness),
+                 clampedToInt(bottom - thickness));
+    fill(left, top, right, std::min<qint64>(top + thickness, bottom));
+    fill(left, std::max<qint64>(bottom - thickness, top), right, bottom);
+    fill(left, top, std::min<qint64>(left + thickness, right), bottom);
+    fill(std::max<qint64>(right - thickness, left), top, right, bottom);
 }
 
 void TCanvas::FillRect(const QRect &rect)

@@ -94,9 +94,19 @@ int TControl::Height() const
     return m_widget->height();
 }
 
+int TControl::BoundedPosition(int value)
+{
+    return qBound(-QWIDGETSIZE_MAX, value, QWIDGETSIZE_MAX);
+}
+
+int TControl::BoundedExtent(int value)
+{
+    return qBound(0, value, QWIDGETSIZE_MAX);
+}
+
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    m_widget->setGeometry(left, top, qMax(0, width), qMax(0, height));
+    m_widget->setGeometry(BoundedPosition(left), BoundedPosition(top), BoundedExtent(width), BoundedExtent(height));
 }
 
 void TControl::SetCursor(TCursor cursor)

@@ -122,6 +122,11 @@ public:
     virtual void DblClick();
 
 protected:
+    // Bounds as Qt can hold them: it works out far edges as left + width - 1
+    // in int, which any int a layout gives could overflow.
+    static int BoundedPosition(int value);
+    static int BoundedExtent(int value);
+
     virtual void CreateWnd();
     virtual void DestroyWnd();
     virtual void ColorChanged();

@@ -83,8 +83,9 @@ int TForm::Height() const
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    move(left, top);
-    resize(qMax(0, width - 2 * FrameBorder), qMax(0, height - CaptionHeight - 2 * FrameBorder));
+    move(BoundedPosition(left), BoundedPosition(top));
+    resize(qMax(0, BoundedExtent(width) - 2 * FrameBorder),
+           qMax(0, BoundedExtent(height) - CaptionHeight - 2 * FrameBorder));
     m_scroll->setGeometry(rect());
 }
 
@@ -210,30 +211,44 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 
 void TForm::PaintClient(QPainter &painter, const QRect &rect)
 {
+    // Without an OnPaint handler nothing draws on the canvas: paint straight
+    // on the window and keep no client-sized surface in memory.
+    if (!OnPaint) {
+        m_surface = QImage();
+        m_canvas.SetSurface(nullptr);
+        painter.fillRect(rect, ColorToQColor(Color()));
+        PaintFrames(painter);
+        return;
+    }
+
     const QSize size = m_scroll->viewport()->size();
     if (m_surface.size() != size)
         m_surface = QImage(size, QImage::Format_RGB32);
     m_surface.fill(ColorToQRgb(Color()));
     m_canvas.SetSurface(&m_surface);
-    if (OnPaint)
-        ProtectedCall([this] { OnPaint(this); });
+    ProtectedCall([this] { OnPaint(this); });
 
-    // The one-pixel sunken frame just outside each framed child.
     QPainter frames(&m_surface);
+    PaintFrames(frames);
+    frames.end();
+    painter.drawImage(rect, m_surface, rect);
+}
+
+// The one-pixel sunken frame just outside each framed child.
+void TForm::PaintFrames(QPainter &painter) const
+{
     const QPoint offset = m_client->pos();
+    const QColor shadow = ColorToQColor(clBtnShadow);
+    const QColor highlight = ColorToQColor(clBtnHighlight);
     for (TControl *child : Controls()) {
         if (!(child->ControlStyle() & csFramed) || child->Widget()->isHidden())
             continue;
         const QRect r = child->Widget()->geometry().translated(offset).adjusted(-1, -1, 1, 1);
-        const QColor shadow = ColorToQColor(clBtnShadow);
-        const QColor highlight = ColorToQColor(clBtnHighlight);
-        frames.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), shadow);
-        frames.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), shadow);
-        frames.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), highlight);
-        frames.fillRect(QRect(r.right(), r.top(), 1, r.height()), highlight);
+        painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), shadow);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), shadow);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), highlight);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), highlight);
     }
-    frames.end();
-    painter.drawImage(rect, m_surface, rect);
 }
 
 void TForm::InitForm(const QString &layoutPath)

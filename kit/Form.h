@@ -57,6 +57,7 @@ public:
 
     // Draws the client area: background, OnPaint, frames of csFramed children.
     void PaintClient(QPainter &painter, const QRect &rect);
+    void PaintFrames(QPainter &painter) const;
 
 protected:
     // Reads the form's layout from a resource, then raises OnCreate.

@@ -85,7 +85,11 @@ void TLayoutReader::ReadBody(TControl &control)
         TControl *child = info->create(control.ClientWidget());
         m_created.push_back(child);
         child->SetName(heading.name);
-        control.InsertControl(child);
+        try {
+            control.InsertControl(child);
+        } catch (const Exception &e) { // a child the parent cannot hold
+            m_lexer.Fail(heading.line, e.Message());
+        }
         if (const TFieldInfo *field = m_root->ClassInfo().FindField(heading.name)) {
             if (!field->bind(*m_root, child))
                 m_lexer.Fail(heading.line, QStringLiteral("%1 is not of the class its field expects")
@@ -181,7 +185,8 @@ void TLayoutReader::AssignValue(TPersistent &target, const TPropInfo &prop, cons
             prop.set(target, value);
             break;
         }
-    } catch (const Published::EValueError &e) {
+    } catch (const Exception &e) {
+        // A value of the wrong kind, or one the setter cannot use (a picture that does not load).
         m_lexer.Fail(line, QStringLiteral("%1: %2").arg(path, e.Message()));
     }
 }

@@ -1,5 +1,7 @@
 #include "Published.h"
 
+#include <utility>
+
 namespace Published {
 
 namespace {
@@ -33,11 +35,15 @@ qsizetype indexOfIdent(const QStringList &names, const QString &ident)
 }
 } // namespace
 
-qint64 expectInteger(const TLayoutValue &value)
+// A layout's numbers are 64-bit; a property's are int, and a number beyond
+// that range is refused rather than silently wrapped.
+int expectInteger(const TLayoutValue &value)
 {
     if (value.kind != TLayoutValue::Integer)
         wrongKind("a number", value);
-    return value.integer;
+    if (!std::in_range<int>(value.integer))
+        throw EValueError(QStringLiteral("%1 is out of range").arg(value.integer));
+    return int(value.integer);
 }
 
 bool expectBoolean(const TLayoutValue &value)
@@ -131,7 +137,7 @@ QString cursorIdent(int cursor)
 int expectCursor(const TLayoutValue &value)
 {
     if (value.kind == TLayoutValue::Integer)
-        return int(value.integer);
+        return expectInteger(value);
     if (value.kind == TLayoutValue::Ident) {
         for (const NamedCursor &named : kCursors) {
             if (value.text.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)

@@ -48,7 +48,7 @@ public:
     using Exception::Exception;
 };
 
-qint64 expectInteger(const TLayoutValue &value);
+int expectInteger(const TLayoutValue &value); // within int, else EValueError
 bool expectBoolean(const TLayoutValue &value);
 QString expectString(const TLayoutValue &value);
 TColor expectColor(const TLayoutValue &value);
@@ -62,7 +62,7 @@ TPropInfo Integer(const QString &name, G get, S set, std::optional<qint64> def =
 {
     TPropInfo p{name, TPropType::Integer};
     p.get = [get](const TPersistent &o) { return TLayoutValue::fromInteger(call(get, self<C>(o))); };
-    p.set = [set](TPersistent &o, const TLayoutValue &v) { call(set, self<C>(o), int(expectInteger(v))); };
+    p.set = [set](TPersistent &o, const TLayoutValue &v) { call(set, self<C>(o), expectInteger(v)); };
     p.stored = [get, def](const TPersistent &o) { return !def || call(get, self<C>(o)) != *def; };
     return p;
 }

@@ -36,10 +36,14 @@ void fillClipped(QImage &image, qint64 left, qint64 top, qint64 right, qint64 bo
     }
 }
 
+// A line's rounding multiplies two spans that can each be as wide as int's
+// whole range: more than 64 bits.
+using Wide = __int128;
+
 // floor(n / d) for d > 0.
-qint64 floorDiv(qint64 n, qint64 d)
+Wide floorDiv(Wide n, Wide d)
 {
-    const qint64 q = n / d;
+    const Wide q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
@@ -162,7 +166,7 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
     const qint64 first = std::max(a0, qint64(-after));
     const qint64 last = std::min(a1, extent - 1 + before);
     for (qint64 a = first; a <= last; ++a) {
-        const qint64 b = da == 0 ? b0 : b0 + floorDiv(2 * (a - a0) * db + da, 2 * da);
+        const qint64 b = da == 0 ? b0 : b0 + qint64(floorDiv(2 * Wide(a - a0) * db + da, 2 * Wide(da)));
         if (xMajor)
             stamp(a, b);
         else

@@ -7,6 +7,8 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
+    packages+=(desktop-file-utils fontconfig)
+    packages+=(imagemagick)
 fi
 
 missing=()

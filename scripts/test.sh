@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then builds a second
+# tree, build-asan/, with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test again there. PELMORA_SKIP_SANITIZE=1 leaves that second
+# pass out on a developer's machine; CI always runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/build.sh
-cd build
+(cd build && ctest --output-on-failure -j2)
+
+if [ "${PELMORA_SKIP_SANITIZE:-0}" = 1 ] && [ "${CI:-}" != true ]; then
+    echo "PELMORA_SKIP_SANITIZE=1: the sanitizer pass is left out"
+    exit 0
+fi
+[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DPELMORA_SANITIZE=ON
+cmake --build build-asan -j2
+cd build-asan
 ctest --output-on-failure -j2

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 // Pictures are drawn one character per pixel:
 // '.' white paper, '#' the line colour, 'x' silver, 'o' red,
 // 'b' whatever clBtnFace shows.
@@ -173,6 +175,12 @@ void tst_Canvas::rectangle_data()
         << QRect(QPoint(1, 1), QPoint(4, 3)) << 2 << bsSolid
         << QStringList{"........", ".###....", ".###....", "........",
                        "........", "........", "........", "........"};
+    // A frame this thick reaches past the far ends of int; none of it shows.
+    const QStringList nothing(8, QStringLiteral("........"));
+    QTest::newRow("at the top of the int range")
+        << QRect(QPoint(INT_MAX - 1, INT_MAX - 1), QPoint(INT_MAX, INT_MAX)) << 3 << bsSolid << nothing;
+    QTest::newRow("at the bottom of the int range")
+        << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MIN + 1, INT_MIN + 1)) << 3 << bsSolid << nothing;
 }
 
 void tst_Canvas::rectangle()

@@ -151,6 +151,14 @@ private Q_SLOTS:
         QTest::newRow("wrong root class") << QStringLiteral("\nobject Form1: TForm\nend\n") << 2 << "TForm";
         QTest::newRow("field of another class")
             << head + "  object Label1: TBitBtn\n  end\nend\n" << 3 << "Label1";
+        // Setters and parents that refuse a value raise plain exceptions; the line is added.
+        QTest::newRow("picture that does not load")
+            << head + "  object Image1: TImage\n    Picture = ':/nowhere.xpm'\n  end\nend\n" << 4 << "Picture";
+        QTest::newRow("child a page control cannot hold")
+            << head + "  object Pages: TPageControl\n    object Label2: TLabel\n    end\n  end\nend\n" << 4
+            << "Label2";
+        QTest::newRow("number beyond int") << head + "  Left = 2147483648\nend\n" << 3 << "out of range";
+        QTest::newRow("negative number beyond int") << head + "  Tag = -2147483649\nend\n" << 3 << "Tag";
     }
 
     void faultsNameTheLine()
@@ -168,6 +176,37 @@ private Q_SLOTS:
             QVERIFY2(e.Message().startsWith(QStringLiteral("test.layout:%1: ").arg(line)), qPrintable(e.Message()));
             QVERIFY2(e.Message().contains(entry), qPrintable(e.Message()));
         }
+    }
+
+    // Any int is taken, and kept within what Qt can place without its edge
+    // arithmetic overflowing (the sanitizer build checks that).
+    void keepsExtremeBoundsPlaceable_data()
+    {
+        QTest::addColumn<QString>("bounds");
+        QTest::addColumn<QRect>("labelBounds");
+        QTest::addColumn<QSize>("formSize");
+
+        constexpr int most = QWIDGETSIZE_MAX;
+        QTest::newRow("most negative")
+            << QStringLiteral("Left = -2147483648\nTop = -2147483648\nWidth = -2147483648\nHeight = -2147483648\n")
+            << QRect(-most, -most, 0, 0) << QSize(2 * TForm::FrameBorder, TForm::CaptionHeight + 2 * TForm::FrameBorder);
+        QTest::newRow("largest")
+            << QStringLiteral("Left = 2147483647\nTop = 2147483647\nWidth = 2147483647\nHeight = 2147483647\n")
+            << QRect(most, most, most, most) << QSize(most, most);
+    }
+
+    void keepsExtremeBoundsPlaceable()
+    {
+        QFETCH(QString, bounds);
+        QFETCH(QRect, labelBounds);
+        QFETCH(QSize, formSize);
+
+        TTestForm form;
+        form.Load(QStringLiteral("object Form1: TTestForm\n%1object Label1: TLabel\nAutoSize = False\n%1end\nend\n")
+                      .arg(bounds));
+        QCOMPARE(QRect(form.Label1->Left(), form.Label1->Top(), form.Label1->Width(), form.Label1->Height()),
+                 labelBounds);
+        QCOMPARE(QSize(form.Width(), form.Height()), formSize);
     }
 
     void readsAComponentOnItsOwn()

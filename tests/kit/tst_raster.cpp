@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -158,6 +159,10 @@ void tst_Raster::line_data()
     QTest::newRow("far ends, clipped") << QPoint(-1000, -997) << QPoint(1000, 1003) << 1
                                        << QStringList{"........", "........", "........", "#.......",
                                                       ".#......", "..#.....", "...#....", "....#..."};
+    // The walk's rounding works on products of two int-wide spans.
+    QTest::newRow("corners of the int range") << QPoint(INT_MIN, INT_MIN) << QPoint(INT_MAX, INT_MAX) << 1
+                                              << QStringList{"#.......", ".#......", "..#.....", "...#....",
+                                                             "....#...", ".....#..", "......#.", ".......#"};
     QTest::newRow("2 wide, horizontal") << QPoint(1, 2) << QPoint(5, 2) << 2
                                         << QStringList{"........", "........", ".######.", ".######.",
                                                        "........", "........", "........", "........"};

@@ -1,0 +1,17 @@
+#include "FuzzForm.h"
+
+#include "FuzzHandlerNames.h"
+#include "Published.h"
+
+const TClassInfo &TFuzzForm::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info = [] {
+        TClassInfo c{QStringLiteral("TFuzzForm"), &TForm::StaticClassInfo(), {}};
+        for (const char *name : kFuzzHandlerNames)
+            c.methods.push_back(Method(QLatin1String(name), &TFuzzForm::Handler));
+        c.fields = {PELMORA_FIELD(TFuzzForm, Label1), PELMORA_FIELD(TFuzzForm, PageControl1)};
+        return c;
+    }();
+    return info;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Handler names the fuzz form publishes: those the real layouts bind outside
+// the map control, and the tests' own.
+inline constexpr const char *kFuzzHandlerNames[] = {
+    "FormCreate",        "FormPaint",    "FormActivate", "btnAboutClick", "btnToggleClick",
+    "lblBackEmailClick", "imgBookClick", "Label1Click",
+};

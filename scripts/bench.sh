@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Start-up and memory benchmark: builds the program and a minimal Qt Widgets
+# peer (a window of the main window's size with one button) into
+# build-bench/, then, in one private Xvfb with openbox, starts each of them
+# RUNS times (default 11, alternating) and measures
+#   - the time from process start to its first frame: a Qt plugin loaded from
+#     outside into both (bench/startup) stamps the end of the first paint
+#     cycle; the time is taken against the clock read just before the start;
+#   - peak resident memory (VmHWM), read one second after that frame, just
+#     before the program is ended.
+# Prints the medians and the ratio of ours to the peer.
+#   scripts/bench.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-11}
+build=build-bench
+
+scripts/deps.sh test # Xvfb, openbox and the X tools
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DPELMORA_BENCH=ON -DBUILD_TESTING=OFF
+cmake --build "$build" --target pelmora startup_peer first_frame_stamp
+
+export PELMORA=$PWD/$build/pelmora
+source tests/e2e/session.sh
+start_display
+export QT_PLUGIN_PATH=$PWD/$build/bench/startup/plugins
+export QT_QPA_GENERIC_PLUGINS=firstframestamp
+
+# One run of a program: sets result to "<milliseconds to first frame> <peak KiB>".
+# (Not in a subshell, so that session.sh's clean-up sees the process.)
+# Its stderr comes through a fifo that is read without polling, so the
+# script costs the program no processor time while it starts.
+measure() {
+    local fifo fd start line stamp="" pid hwm
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    start=${EPOCHREALTIME//[!0-9]/}
+    "$1" 2>"$fifo" &
+    pid=$!
+    pids+=("$pid")
+    exec {fd}<"$fifo"
+    rm -f "$fifo"
+    while read -r -t 30 -u "$fd" line; do
+        [[ $line == "first-frame "* ]] && { stamp=${line#first-frame }; break; }
+    done
+    [ -n "$stamp" ] || fail "$1 showed no frame"
+    sleep 1
+    hwm=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    exec {fd}<&-
+    forget_pid "$pid"
+    result="$(( (stamp - start) / 1000 )).$(( (stamp - start) / 100 % 10 )) $hwm"
+}
+
+# Drops an ended process from session.sh's clean-up list.
+forget_pid() {
+    local keep=() p
+    for p in "${pids[@]}"; do
+        [ "$p" = "$1" ] || keep+=("$p")
+    done
+    pids=("${keep[@]}")
+}
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+ours=() peer=()
+for i in $(seq "$runs"); do
+    measure "$PELMORA"
+    ours+=("$result")
+    measure "$PWD/$build/bench/startup/startup_peer"
+    peer+=("$result")
+    echo "run $i: ours ${ours[-1]}, peer ${peer[-1]}  (ms to first frame, peak KiB)"
+done
+
+median_of() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
+ours_ms=$(median_of 1 "${ours[@]}") peer_ms=$(median_of 1 "${peer[@]}")
+ours_kb=$(median_of 2 "${ours[@]}") peer_kb=$(median_of 2 "${peer[@]}")
+echo
+echo "medians over $runs runs ($(nproc) cores, Xvfb + openbox):"
+awk -v om="$ours_ms" -v pm="$peer_ms" -v ok="$ours_kb" -v pk="$peer_kb" 'BEGIN {
+    printf "  first frame:  ours %.1f ms, peer %.1f ms, ratio %.2f\n", om, pm, om / pm
+    printf "  peak memory:  ours %.1f MiB, peer %.1f MiB, ratio %.2f\n", ok / 1024, pk / 1024, ok / pk
+}'

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds, takes the README's pictures of the real program under Xvfb (the
+# e2e_screenshots test) and copies them into docs/screenshots/. The build
+# folder is build/ unless another is named: scripts/screenshots.sh <folder>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+scripts/deps.sh test
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja
+cmake --build "$build"
+(cd "$build" && ctest -R '^e2e_screenshots$' --output-on-failure)
+mkdir -p docs/screenshots
+cp "$build"/screenshots/main-window.png "$build"/screenshots/facts-window.png docs/screenshots/
+echo "docs/screenshots/: $(ls docs/screenshots | xargs)"

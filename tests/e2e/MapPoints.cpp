@@ -1,0 +1,73 @@
+// Prints points of the map for the end-to-end scripts, from the program's
+// own tables, one a line, in map-control pixels:
+//   seeds        "<Key> <x> <y>" for every flood-fill seed (inside its state)
+//   labels       "<Key> <x> <y>" for every label point
+//   hit X Y ...  the key of the state whose click rectangle holds each point,
+//                or "-" for none
+//   about        "<control> <x> <y>": the middle of each control of the About
+//                window that reacts to clicks, in the window's client pixels,
+//                as laid out on this display with this style and these fonts
+#include "AboutPelmora.h"
+#include "HitTable.h"
+#include "MapGeometry.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QString hitKey(int x, int y)
+{
+    for (const THitEntry &entry : HitTable) {
+        if (std::any_of(entry.rects.begin(), entry.rects.end(),
+                        [x, y](const THitRect &r) { return Contains(r, x, y); }))
+            return StateInfo(entry.state).key.toString();
+    }
+    return QStringLiteral("-");
+}
+
+// Lays the window out without mapping it, so nothing shows on the display.
+int printAboutPoints(int argc, char *argv[], QTextStream &out)
+{
+    QApplication app(argc, argv);
+    TfAboutPelmora form;
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    QApplication::processEvents();
+    const std::initializer_list<const TControl *> targets{form.Label3, form.lblBackEmail, form.imgBook};
+    for (const TControl *control : targets) {
+        const QWidget *w = control->Widget();
+        const QPoint middle = w->mapTo(&form, w->rect().center());
+        out << control->Name() << ' ' << middle.x() << ' ' << middle.y() << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTextStream out(stdout);
+    const char *mode = argc > 1 ? argv[1] : "";
+    if (!std::strcmp(mode, "seeds") || !std::strcmp(mode, "labels")) {
+        const bool seeds = !std::strcmp(mode, "seeds");
+        for (const TStateDrawing &drawing : StatePaintOrder) {
+            for (const TMapPoint &p : seeds ? drawing.seeds : drawing.labels)
+                out << StateInfo(drawing.state).key.toString() << ' ' << p.x << ' ' << p.y << '\n';
+        }
+        return 0;
+    }
+    if (!std::strcmp(mode, "hit") && argc % 2 == 0) {
+        for (int i = 2; i + 1 < argc; i += 2)
+            out << hitKey(std::atoi(argv[i]), std::atoi(argv[i + 1])) << '\n';
+        return 0;
+    }
+    if (!std::strcmp(mode, "about"))
+        return printAboutPoints(argc, argv, out);
+    QTextStream(stderr) << "usage: " << argv[0] << " seeds | labels | hit X Y [X Y ...] | about\n";
+    return 2;
+}

@@ -1,0 +1,72 @@
+# Helpers over session.sh for the tests that look at the screen: screenshots,
+# pixel colours, points from the program's own tables (pelmora_e2e_points).
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+POINTS=${PELMORA_POINTS:?path to pelmora_e2e_points}
+LAYOUT=$(dirname "${BASH_SOURCE[0]}")/../../app/PelmoraMain.layout
+workdir=$(mktemp -d)
+trap 'cleanup; rm -rf "$workdir"' EXIT
+
+# points MODE [ARGS]: pelmora_e2e_points' table (see MapPoints.cpp). Use it
+# as list=$(points ...), so that its failure ends the test. It is a tool of
+# the tests, so a sanitizer build's leak check does not judge it.
+points() {
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$POINTS" "$@" || fail "pelmora_e2e_points $*"
+}
+
+# Sets SX and SY to the first seed point of the state with the given key.
+state_seed() {
+    local list
+    list=$(points seeds)
+    read -r _ SX SY <<< "$(grep -m1 "^$1 " <<< "$list")"
+    [ -n "$SY" ] || fail "no seed point for $1"
+}
+
+# The whole screen into a PNG file.
+screenshot() {
+    import -silent -window root "$1"
+}
+
+# pixels FILE X Y [X Y ...]: the colour of each point as RRGGBB, one a line.
+pixels() {
+    local file=$1 format=""
+    shift
+    while [ $# -gt 0 ]; do
+        format+="%[hex:p{$1,$2}]\n"
+        shift 2
+    done
+    convert "$file" -format "$format" info:
+}
+
+# boxes_hash FILE GEOMETRY...: one checksum over the pixels of all the boxes
+# (WxH+X+Y), to tell whether two screenshots agree there.
+boxes_hash() {
+    local file=$1 geometry crops=()
+    shift
+    for geometry in "$@"; do
+        crops+=('(' mpr:shot -crop "$geometry" +repage ')')
+    done
+    convert "$file" -write mpr:shot +delete "${crops[@]}" -append rgb:- | md5sum
+}
+
+# Sets MX and MY to the screen position of the map's top-left pixel; the
+# layout puts the map control at 2,2 in the main window's client area.
+map_origin() {
+    client_origin "$1"
+    MX=$((X + 2))
+    MY=$((Y + 2))
+}
+
+# Fails unless the given window is (or soon becomes) the active one.
+expect_active() {
+    for _ in $(seq 20); do
+        [ "$(xdotool getactivewindow)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2 is not the active window"
+}
+
+# The ids of the program's visible windows, one a line.
+program_windows() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort || true
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Pictures of the real program for the README: the main window and the facts
+# window of California, each cropped to the window with its frame, as PNG
+# files in the build's screenshots/ folder (scripts/screenshots.sh copies
+# them into docs/screenshots/).
+source "$(dirname "$0")/screen.sh"
+
+out=${PELMORA_SCREENSHOTS:?folder for the screenshots}
+mkdir -p "$out"
+
+# Grabs a window with its frame into FILE once the pixel at X,Y of the
+# picture shows COLOUR (the window is drawn by then).
+grab() { # window, file, x, y, colour
+    for _ in $(seq 30); do
+        import -silent -frame -window "$1" "$2"
+        [ "$(pixels "$2" "$3" "$4")" = "$5" ] && return 0
+        sleep 0.1
+    done
+    fail "$2 shows $(pixels "$2" "$3" "$4") at $3,$4, not $5"
+}
+frame_extents() { # sets FL and FT, the frame's left and top widths
+    IFS=', ' read -r FL _ FT _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+}
+
+start_display
+start_program
+main=$(wait_window "United States of America")
+xdotool windowactivate --sync "$main"
+xdotool mousemove 0 0
+state_seed California
+# The picture is taken once California's purple shows beside its label.
+frame_extents "$main"
+grab "$main" "$out/main-window.png" $((FL + 2 + SX)) $((FT + 2 + SY + 8)) 800080
+
+map_origin "$main"
+xdotool mousemove $((MX + SX)) $((MY + SY)) click 1 mousemove 0 0
+facts=$(wait_window " Facts About California\$")
+xdotool windowactivate --sync "$facts"
+# Once the gradient is painted, the top-left client pixel is black.
+frame_extents "$facts"
+grab "$facts" "$out/facts-window.png" "$FL" "$FT" 000000
+xdotool key --clearmodifiers alt+F4
+wait_no_window " Facts About"
+
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+c
+wait_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+echo "PASS: $(cd "$out" && ls -- *.png | xargs)"

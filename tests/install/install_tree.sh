@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# `cmake --install` of the build tree into a scratch DESTDIR puts the program,
+# a valid menu entry that starts it, and the icon at every theme size.
+set -euo pipefail
+
+BUILD_DIR=${BUILD_DIR:?path to the build tree}
+CMAKE=${CMAKE:-cmake}
+
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+DESTDIR="$dest" "$CMAKE" --install "$BUILD_DIR" --prefix /usr >/dev/null
+usr="$dest/usr"
+
+[ -f "$usr/bin/pelmora" ] && [ -x "$usr/bin/pelmora" ] || fail "no executable bin/pelmora"
+
+entry="$usr/share/applications/pelmora.desktop"
+[ -f "$entry" ] || fail "no menu entry"
+# Warnings and hints count too: the validator prints nothing for a clean entry.
+report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid menu entry: $report"
+[ -z "$report" ] || fail "menu entry: $report"
+key() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(key Name)" = Pelmora ] || fail "Name is '$(key Name)'"
+[ "$(key Icon)" = pelmora ] || fail "Icon is '$(key Icon)'"
+exec_line=$(key Exec)
+[ -x "$usr/bin/${exec_line%% *}" ] || fail "Exec '$exec_line' is not an installed program"
+
+# Width and height of a PNG, from its signature and header chunk.
+png_size() {
+    local bytes
+    read -ra bytes <<< "$(od -An -tu1 -w24 -N24 "$1")"
+    [ "${bytes[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || { echo "not a PNG"; return; }
+    echo "$(( bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19] ))x$(( bytes[20] << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23] ))"
+}
+
+icons="$usr/share/icons/hicolor"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$icons/${size}x$size/apps/pelmora.png"
+    [ -f "$png" ] || fail "no ${size}x$size icon"
+done
+for png in "$icons"/*/apps/pelmora.png; do
+    dir=$(basename "$(dirname "$(dirname "$png")")")
+    actual=$(png_size "$png")
+    [ "$actual" = "$dir" ] || fail "$dir icon is $actual"
+done
+svg="$icons/scalable/apps/pelmora.svg"
+[ -f "$svg" ] || fail "no scalable icon"
+grep -q '^<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "the scalable icon is no SVG"
+echo "PASS"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The Debian package holds the installed files and depends on the packages
+# that bring what the program needs at run time: every Qt library it links,
+# the X11 platform plugin, and the fonts its layouts' faces fall back to.
+set -euo pipefail
+
+BUILD_DIR=${BUILD_DIR:?path to the build tree}
+CPACK=${CPACK:-cpack}
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$CPACK" --config "$BUILD_DIR/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$out/cpack.log")"
+debs=("$out"/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = pelmora ] || fail "package is named '$(dpkg-deb -f "$deb" Package)'"
+contents=$(dpkg-deb -c "$deb")
+for file in usr/bin/pelmora usr/share/applications/pelmora.desktop \
+            usr/share/icons/hicolor/48x48/apps/pelmora.png usr/share/icons/hicolor/scalable/apps/pelmora.svg; do
+    grep -q " \./$file\$" <<< "$contents" || fail "the package lacks /$file"
+done
+
+# The package names in Depends, without versions; alternatives count too.
+depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[,|]/\n/g; s/ //g')
+# Fails unless the package owning a file on this machine is among them.
+owner_in_depends() {
+    local owner
+    owner=$(dpkg -S "$1" 2>/dev/null | head -n1 | cut -d: -f1) || true
+    [ -n "$owner" ] || fail "no package owns $1"
+    grep -qx "$owner" <<< "$depends" || fail "Depends lacks $owner (for $1)"
+}
+
+dpkg-deb -x "$deb" "$out/root"
+qt_libs=$(readelf -d "$out/root/usr/bin/pelmora" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p')
+[ -n "$qt_libs" ] || fail "the program links no Qt library"
+for lib in $qt_libs; do
+    owner_in_depends "*/$lib"
+done
+owner_in_depends "*/platforms/libqxcb.so"
+for family in "Liberation Sans" "URW Bookman" "DejaVu Sans"; do
+    font=$(fc-list "$family" file | head -n1 | sed 's/: *$//')
+    [ -n "$font" ] || fail "no font file of $family"
+    owner_in_depends "$font"
+done
+echo "PASS"
