@@ -79,8 +79,10 @@ QImage PelmoraIcon::Image(int size)
 
 QIcon PelmoraIcon::Icon()
 {
+    // Drawn at start-up, so only the sizes title bars and task lists show;
+    // menus take the larger ones from the installed icon theme.
     QIcon icon;
-    for (int size : Sizes)
+    for (int size : {16, 32, 48})
         icon.addPixmap(QPixmap::fromImage(Image(size)));
     return icon;
 }

@@ -15,7 +15,7 @@ inline constexpr int Sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // The icon drawn at size x size pixels, transparent outside the field.
 QImage Image(int size);
 
-// The icon at every size of Sizes, for QApplication::setWindowIcon.
+// The icon at the small sizes a window shows, for QApplication::setWindowIcon.
 QIcon Icon();
 
 // The same shapes as an SVG document.

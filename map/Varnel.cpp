@@ -59,6 +59,11 @@ void TtarvVarnel::SetStateColor(TUSState state, TColor value)
 {
     const bool changed = value != m_colors[int(state)];
     m_colors[int(state)] = value;
+    // Before the window exists there is nothing to show the drawing on, and
+    // its first paint draws every state anyway: a layout's fifty writes at
+    // start-up cost nothing.
+    if (!HandleAllocated())
+        return;
 
     TCanvas &canvas = Canvas();
     const TColor remembered = canvas.Brush().Color();
