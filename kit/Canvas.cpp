@@ -17,6 +17,14 @@ int clampedToInt(qint64 value)
 
 } // namespace
 
+TCanvas::TCanvas()
+{
+    m_font.OnChange = [this] {
+        m_textFont.reset();
+        m_textMetrics.reset();
+    };
+}
+
 void TBrush::SetColor(TColor color)
 {
     m_color = color;
@@ -75,7 +83,7 @@ void TCanvas::FillRect(int left, int top, int right, int bottom)
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFont font = textFont();
-    const QFontMetrics metrics(font);
+    const QFontMetrics &metrics = textMetrics();
     const int width = metrics.horizontalAdvance(text);
     if (m_surface) {
         FillRect(x, y, x + width, y + metrics.height());
@@ -90,13 +98,13 @@ void TCanvas::TextOut(int x, int y, const QString &text)
 
 int TCanvas::TextWidth(const QString &text) const
 {
-    return QFontMetrics(textFont()).horizontalAdvance(text);
+    return textMetrics().horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const QString &text) const
 {
     Q_UNUSED(text);
-    return QFontMetrics(textFont()).height();
+    return textMetrics().height();
 }
 
 QSize TCanvas::TextExtent(const QString &text) const
@@ -125,7 +133,17 @@ TColor TCanvas::Pixels(int x, int y) const
 // Glyphs in exactly the font colour: no grey edge pixels.
 QFont TCanvas::textFont() const
 {
-    QFont font = m_font.ToQFont();
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    if (!m_textFont) {
+        QFont font = m_font.ToQFont();
+        font.setStyleStrategy(QFont::NoAntialias);
+        m_textFont = font;
+    }
+    return *m_textFont;
+}
+
+const QFontMetrics &TCanvas::textMetrics() const
+{
+    if (!m_textMetrics)
+        m_textMetrics.emplace(textFont());
+    return *m_textMetrics;
 }

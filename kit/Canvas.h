@@ -4,11 +4,14 @@
 #include "Font.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 enum TBrushStyle { bsSolid, bsClear };
 
@@ -53,7 +56,7 @@ private:
 class TCanvas
 {
 public:
-    TCanvas() = default;
+    TCanvas();
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
 
@@ -100,10 +103,14 @@ public:
 
 private:
     QFont textFont() const;
+    const QFontMetrics &textMetrics() const;
 
     QImage *m_surface = nullptr;
     TPen m_pen;
     TBrush m_brush;
     TFont m_font;
+    // Looked up once per font, not once per piece of text.
+    mutable std::optional<QFont> m_textFont;
+    mutable std::optional<QFontMetrics> m_textMetrics;
     QPoint m_penPos;
 };

@@ -143,8 +143,19 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
     const int before = (width - 1) / 2;
     const int after = width - 1 - before;
     const QRgb pixel = opaque(color);
+    // One call per pixel of the line: straight into the pixels, detached once.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qint64 lastX = image.width() - 1;
+    const qint64 lastY = image.height() - 1;
     auto stamp = [&](qint64 x, qint64 y) {
-        fillClipped(image, x - before, y - before, x + after + 1, y + after + 1, pixel);
+        const qint64 right = std::min(x + after, lastX);
+        const qint64 bottom = std::min(y + after, lastY);
+        for (qint64 py = std::max<qint64>(y - before, 0); py <= bottom; ++py) {
+            QRgb *line = reinterpret_cast<QRgb *>(bits + py * stride);
+            for (qint64 px = std::max<qint64>(x - before, 0); px <= right; ++px)
+                line[px] = pixel;
+        }
     };
 
     // Walk the major axis (the longer extent) and round the other coordinate

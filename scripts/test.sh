@@ -13,7 +13,10 @@ if [ "${PELMORA_SKIP_SANITIZE:-0}" = 1 ] && [ "${CI:-}" != true ]; then
     echo "PELMORA_SKIP_SANITIZE=1: the sanitizer pass is left out"
     exit 0
 fi
-[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DPELMORA_SANITIZE=ON
+# Unoptimised with line tables only: it builds in far less time, and the
+# checks find the same faults.
+[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DPELMORA_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 cmake --build build-asan -j2
 cd build-asan
 ctest --output-on-failure -j2

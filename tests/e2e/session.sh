@@ -5,6 +5,9 @@ set -euo pipefail
 
 PELMORA=${PELMORA:?path to the pelmora binary}
 pids=()
+# Waits return as soon as their condition holds; the bound only matters on a
+# loaded machine or in the sanitizer build, where everything starts slower.
+tries=300 # of 0.1 s
 
 cleanup() {
     for pid in "${pids[@]}"; do
@@ -27,13 +30,13 @@ start_display() {
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     pids+=($!)
-    read -r -t 10 display <"$fifo" || fail "Xvfb did not start"
+    read -r -t 30 display <"$fifo" || fail "Xvfb did not start"
     rm -f "$fifo"
     export DISPLAY=":$display"
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     # The window manager is up once it owns the screen's selection.
-    for _ in $(seq 50); do
+    for _ in $(seq "$tries"); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
@@ -49,7 +52,7 @@ start_program() {
 # Waits for a window whose title matches, and prints its id.
 wait_window() {
     local title=$1 id
-    for _ in $(seq 100); do
+    for _ in $(seq "$tries"); do
         id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -69,7 +72,7 @@ client_origin() {
 # Waits until no visible window's title matches.
 wait_no_window() {
     local title=$1
-    for _ in $(seq 100); do
+    for _ in $(seq "$tries"); do
         xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -79,7 +82,7 @@ wait_no_window() {
 # Waits for the program to end; its exit status is left in exit_status.
 # (Not in a subshell: only this shell can wait for its child.)
 wait_exit() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$tries"); do
         if ! kill -0 "$program_pid" 2>/dev/null || [ "$(ps -o stat= -p "$program_pid")" = Z ]; then
             exit_status=0
             wait "$program_pid" || exit_status=$?
