@@ -25,18 +25,12 @@ start_program 2>"$workdir/stderr"
 main=$(wait_window "United States of America")
 xdotool windowactivate --sync "$main"
 map_origin "$main"
-state_seed Texas
-xdotool mousemove $((MX + SX)) $((MY + SY)) click 1
-facts=$(wait_window " Facts About Texas\$")
-xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
-wait_no_window " Facts About"
+open_and_close_facts Texas
 xdotool windowactivate --sync "$main" key --clearmodifiers alt+a
 about=$(wait_window " About Pelmora")
 xdotool windowactivate --sync "$about" key --clearmodifiers alt+b sleep 0.2 key alt+p sleep 0.2 key alt+F4
 wait_no_window " About Pelmora"
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+c
-wait_exit
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+close_with_alt_c "$main"
 if grep -i 'font' "$workdir/stderr"; then
     fail "the program spoke of fonts"
 fi

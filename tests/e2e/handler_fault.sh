@@ -28,12 +28,7 @@ wait_no_window '^pelmora$'
 [ "$(wc -l < "$workdir/boxes")" = 1 ] || fail "more than one message box"
 
 xdotool windowactivate --sync "$main"
-xdotool mousemove $((MX + SX)) $((MY + SY)) click 1
-facts=$(wait_window " Facts About Alabama\$")
-xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
-wait_no_window " Facts About"
+open_and_close_facts Alabama
 
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+c
-wait_exit
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+close_with_alt_c "$main"
 echo "PASS"

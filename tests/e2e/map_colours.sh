@@ -43,7 +43,5 @@ done
 [ ${#wrong[@]} -eq 0 ] || fail "$(printf '%s\n' "${wrong[@]}")"
 [ ${#seeds[@]} -ge 50 ] || fail "only ${#seeds[@]} seed points"
 
-xdotool key --clearmodifiers alt+c
-wait_exit
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+close_with_alt_c "$main"
 echo "PASS (${#seeds[@]} points)"

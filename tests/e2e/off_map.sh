@@ -40,13 +40,7 @@ while read -r where x y; do
 done <<< "$points"
 
 # A press inside a state still opens its facts: the presses above did land.
-state_seed Texas
-xdotool mousemove $((MX + SX)) $((MY + SY)) click 1
-facts=$(wait_window " Facts About Texas\$")
-xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
-wait_no_window " Facts About"
+open_and_close_facts Texas
 
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+c
-wait_exit
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+close_with_alt_c "$main"
 echo "PASS"

@@ -70,3 +70,23 @@ expect_active() {
 program_windows() {
     xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort || true
 }
+
+# Presses the first seed point of the state with the given key (one whose
+# name is its key, such as Texas), waits for its facts window and closes it
+# with Alt+F4. Needs MX and MY (map_origin).
+open_and_close_facts() {
+    local facts
+    state_seed "$1"
+    xdotool mousemove $((MX + SX)) $((MY + SY)) click 1
+    facts=$(wait_window " Facts About $1\$")
+    xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
+    wait_no_window " Facts About"
+}
+
+# Ends the program with Alt+C on the given main window; fails unless it
+# exits with status 0.
+close_with_alt_c() {
+    xdotool windowactivate --sync "$1" key --clearmodifiers alt+c
+    wait_exit
+    [ "$exit_status" = 0 ] || fail "exit status $exit_status"
+}

@@ -197,7 +197,13 @@ xdotool mousemove $((MX + 365)) $((MY + 388)) click --delay 0 1
 expect_facts Texas
 read_rss
 rss_end=$rss
-windows_after=$(xdotool search --pid "$program_pid" | wc -l)
+# A closed window is destroyed a moment later (later still in a sanitizer
+# build): give the count a bounded while to settle.
+for _ in $(seq 100); do
+    windows_after=$(xdotool search --pid "$program_pid" | wc -l)
+    [ "$windows_after" = "$windows_before" ] && break
+    sleep 0.1
+done
 toplevels_after=$(xwininfo -root -children | grep -c '^ *0x')
 
 # Mean resident memory over the samples taken within the first and the last
