@@ -24,7 +24,7 @@ namespace Raster {
 // (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1): the line thickens to the
 // right and downwards.
 //
-// The rounding is exact in 64-bit integers for coordinates within +-2^29.
+// The rounding is exact for any int coordinates (it is worked out in 128 bits).
 void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width = 1);
 
 // The pixels with left <= x < right and top <= y < bottom.
