@@ -15,6 +15,14 @@ int clampedToInt(qint64 value)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// Edges worked out in 64 bits can lie past int at either end of its range;
+// clamped back to int they still lie off any surface, so the pixels filled
+// are the same.
+void fillWide(QImage &image, qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb color)
+{
+    Raster::FillRect(image, clampedToInt(left), clampedToInt(top), clampedToInt(right), clampedToInt(bottom), color);
+}
+
 } // namespace
 
 TCanvas::TCanvas()
@@ -48,21 +56,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (!m_surface)
         return;
-    // The frame's inner edges are worked out in 64 bits (thickness is 64-bit):
-    // at either end of int's range they lie past it. Clamped back to int they
-    // still lie off the surface, so nothing drawn changes.
+    // The frame's inner edges are worked out in 64 bits (thickness is 64-bit).
     const auto [left, right] = std::minmax(x1, x2);
     const auto [top, bottom] = std::minmax(y1, y2);
     const qint64 thickness = std::max(m_pen.Width(), 1);
     const QRgb pen = ColorToQRgb(m_pen.Color());
-    const auto fill = [this, pen](qint64 l, qint64 t, qint64 r, qint64 b) {
-        Raster::FillRect(*m_surface, clampedToInt(l), clampedToInt(t), clampedToInt(r), clampedToInt(b), pen);
-    };
+    const auto fill = [this, pen](qint64 l, qint64 t, qint64 r, qint64 b) { fillWide(*m_surface, l, t, r, b, pen); };
 
     // Each side of the frame stays inside the box, however small the box.
-    if (m_brush.Style() != bsClear)
-        FillRect(clampedToInt(left + thickness), clampedToInt(top + thickness), clampedToInt(right - thickness),
-                 clampedToInt(bottom - thickness));
+    brushFill(left + thickness, top + thickness, right - thickness, bottom - thickness);
     fill(left, top, right, std::min<qint64>(top + thickness, bottom));
     fill(left, std::max<qint64>(bottom - thickness, top), right, bottom);
     fill(left, top, std::min<qint64>(left + thickness, right), bottom);
@@ -71,29 +73,42 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::FillRect(const QRect &rect)
 {
-    FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+    // Not left + width: QRect's width overflows int for a rectangle wider than int's range.
+    brushFill(rect.left(), rect.top(), qint64(rect.right()) + 1, qint64(rect.bottom()) + 1);
 }
 
 void TCanvas::FillRect(int left, int top, int right, int bottom)
 {
+    brushFill(left, top, right, bottom);
+}
+
+void TCanvas::brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
     if (m_surface && m_brush.Style() != bsClear)
-        Raster::FillRect(*m_surface, left, top, right, bottom, ColorToQRgb(m_brush.Color()));
+        fillWide(*m_surface, left, top, right, bottom, ColorToQRgb(m_brush.Color()));
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFont font = textFont();
     const QFontMetrics &metrics = textMetrics();
-    const int width = metrics.horizontalAdvance(text);
-    if (m_surface) {
-        FillRect(x, y, x + width, y + metrics.height());
+    // The box's far edges in 64 bits: near the top of int's range they lie past it.
+    const qint64 right = qint64(x) + metrics.horizontalAdvance(text);
+    const qint64 bottom = qint64(y) + metrics.height();
+    // Glyphs may overhang their box, but by less than the font's height; text
+    // further off the surface is not drawn, which keeps the coordinates Qt
+    // works with far from int's limits.
+    const qint64 reach = metrics.height();
+    if (m_surface && right + reach > 0 && bottom + reach > 0 && x - reach < m_surface->width()
+        && y - reach < m_surface->height()) {
+        brushFill(x, y, right, bottom);
         QPainter painter(m_surface);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
         painter.setPen(ColorToQColor(m_font.Color()));
         painter.drawText(x, y + metrics.ascent(), text);
     }
-    m_penPos = QPoint(x + width, y);
+    m_penPos = QPoint(clampedToInt(right), y);
 }
 
 int TCanvas::TextWidth(const QString &text) const

@@ -78,7 +78,8 @@ public:
     // the frame Pen().Width() pixels thick inside the box, and fills the rest
     // of the box with the brush unless the brush is clear.
     void Rectangle(int x1, int y1, int x2, int y2);
-    // The pixels of the rectangle with the brush (nothing if it is clear).
+    // The pixels of the rectangle with the brush (nothing if it is clear);
+    // any QRect, even one wider than int's range.
     void FillRect(const QRect &rect);
     // The pixels with left <= x < right and top <= y < bottom, as above.
     void FillRect(int left, int top, int right, int bottom);
@@ -86,7 +87,7 @@ public:
     // The text's cell box has its top-left corner at (x, y). A solid brush
     // fills the box first; the glyphs are drawn without anti-aliasing, every
     // glyph pixel exactly the font colour. The pen moves to the box's
-    // top-right corner.
+    // top-right corner, held within int where the box reaches past it.
     void TextOut(int x, int y, const QString &text);
     int TextWidth(const QString &text) const;
     int TextHeight(const QString &text) const;
@@ -102,6 +103,8 @@ public:
     TColor Pixels(int x, int y) const;
 
 private:
+    // FillRect's pixels for edges worked out in 64 bits.
+    void brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom);
     QFont textFont() const;
     const QFontMetrics &textMetrics() const;
 

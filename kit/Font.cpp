@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Installed look-alikes of the faces the layouts were designed with.
@@ -67,7 +69,10 @@ QFont TFont::ToQFont() const
     QFont font;
     font.setFamilies(substitutes(m_name));
     // A positive height counts the whole cell; about 80% of it is the character.
-    font.setPixelSize(m_height < 0 ? -m_height : qMax(1, m_height * 4 / 5));
+    // In 64 bits: negating INT_MIN, or four times a large height, overflows int.
+    const qint64 height = m_height;
+    const qint64 pixels = height < 0 ? -height : height * 4 / 5;
+    font.setPixelSize(int(std::clamp<qint64>(pixels, 1, MaxPixelSize)));
     font.setBold(m_style & fsBold);
     font.setItalic(m_style & fsItalic);
     font.setUnderline(m_style & fsUnderline);

@@ -37,8 +37,14 @@ public:
 
     void Assign(const TFont &other);
 
-    // The installed font that stands in for Name, at Height's size.
+    // The installed font that stands in for Name, at Height's size: any int
+    // height gives a pixel size from 1 to MaxPixelSize.
     QFont ToQFont() const;
+
+    // Every installed face measures soundly up to this size; from about
+    // 18,000 pixels some wrap round (Qt reports negative heights), and past
+    // 65,535 Qt drops the face.
+    static constexpr int MaxPixelSize = 16384;
 
     // Called after every change, so a control can follow its font.
     std::function<void()> OnChange;

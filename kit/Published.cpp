@@ -64,10 +64,15 @@ QString expectString(const TLayoutValue &value)
     return value.text;
 }
 
+// A colour is 32 bits, written signed or unsigned ($FF00000F for a system
+// colour); a number beyond both is refused rather than cut to 32 bits.
 TColor expectColor(const TLayoutValue &value)
 {
-    if (value.kind == TLayoutValue::Integer)
-        return TColor(value.integer);
+    if (value.kind == TLayoutValue::Integer) {
+        if (!std::in_range<std::int32_t>(value.integer) && !std::in_range<std::uint32_t>(value.integer))
+            throw EValueError(QStringLiteral("%1 is out of range").arg(value.integer));
+        return TColor(std::uint32_t(value.integer));
+    }
     if (value.kind == TLayoutValue::Ident) {
         if (const auto color = IdentToColor(value.text))
             return *color;

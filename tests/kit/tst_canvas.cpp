@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 // Pictures are drawn one character per pixel:
@@ -62,6 +63,14 @@ QStringList picture(const TCanvas &canvas)
 const QStringList Blank{"........", "........", "........", "........",
                         "........", "........", "........", "........"};
 
+// A canvas on an 8 x 8 sheet of white paper.
+struct Sheet
+{
+    Sheet() { canvas.SetSurface(&image); }
+    QImage image = imageFrom(Blank);
+    TCanvas canvas;
+};
+
 } // namespace
 
 class tst_Canvas : public QObject
@@ -76,9 +85,13 @@ private Q_SLOTS:
     void rectangle_data();
     void rectangle();
     void fillRect();
+    void fillRectAnyQRect_data();
+    void fillRectAnyQRect();
     void floodFill();
     void textOut_data();
     void textOut();
+    void textOutFarOff_data();
+    void textOutFarOff();
 };
 
 void tst_Canvas::defaults()
@@ -221,6 +234,32 @@ void tst_Canvas::fillRect()
     QCOMPARE(canvas.Pixels(1, -1), -1);
 }
 
+void tst_Canvas::fillRectAnyQRect_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("all of int")
+        << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)) << QStringList(8, QStringLiteral("oooooooo"));
+    QTest::newRow("from INT_MIN into the surface")
+        << QRect(QPoint(INT_MIN, 2), QPoint(2, 3)) << QStringList{"........", "........", "ooo.....", "ooo.....",
+                                                                 "........", "........", "........", "........"};
+    QTest::newRow("at INT_MAX") << QRect(QPoint(INT_MAX, INT_MAX), QPoint(INT_MAX, INT_MAX)) << Blank;
+    QTest::newRow("upside down") << QRect(QPoint(INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MIN)) << Blank;
+}
+
+// Rectangles wider than int's range fill as their corners say.
+void tst_Canvas::fillRectAnyQRect()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QStringList, expected);
+
+    Sheet sheet;
+    sheet.canvas.Brush().SetColor(clRed);
+    sheet.canvas.FillRect(rect);
+    QCOMPARE(picture(sheet.canvas), expected);
+}
+
 void tst_Canvas::floodFill()
 {
     QImage image = imageFrom({"........", ".######.", ".#o...#.", ".#...#..",
@@ -285,6 +324,34 @@ void tst_Canvas::textOut()
         }
     }
     QVERIFY(glyphPixels > 10);
+}
+
+void tst_Canvas::textOutFarOff_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("fontHeight");
+
+    QTest::newRow("at INT_MAX") << QPoint(INT_MAX, INT_MAX) << -11;
+    QTest::newRow("at INT_MIN") << QPoint(INT_MIN, INT_MIN) << -11;
+    QTest::newRow("just short of INT_MAX") << QPoint(INT_MAX - 3, 2) << -11;
+    QTest::newRow("largest font, at INT_MAX") << QPoint(INT_MAX, INT_MAX) << INT_MIN;
+}
+
+// Text whose box lies off the surface, however far, draws nothing; the pen
+// goes to the box's top-right corner, held within int.
+void tst_Canvas::textOutFarOff()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, fontHeight);
+
+    Sheet sheet;
+    sheet.canvas.Font().SetHeight(fontHeight);
+    const QString text = QStringLiteral("MI");
+    sheet.canvas.TextOut(at.x(), at.y(), text);
+
+    QCOMPARE(picture(sheet.canvas), Blank);
+    const qint64 right = qint64(at.x()) + sheet.canvas.TextWidth(text);
+    QCOMPARE(sheet.canvas.PenPos(), QPoint(int(std::min<qint64>(right, INT_MAX)), at.y()));
 }
 
 QTEST_MAIN(tst_Canvas)

@@ -159,6 +159,8 @@ private Q_SLOTS:
             << "Label2";
         QTest::newRow("number beyond int") << head + "  Left = 2147483648\nend\n" << 3 << "out of range";
         QTest::newRow("negative number beyond int") << head + "  Tag = -2147483649\nend\n" << 3 << "Tag";
+        QTest::newRow("colour beyond 32 bits") << head + "  Color = $100000000\nend\n" << 3 << "out of range";
+        QTest::newRow("negative colour beyond 32 bits") << head + "  Color = -2147483649\nend\n" << 3 << "Color";
     }
 
     void faultsNameTheLine()
@@ -207,6 +209,27 @@ private Q_SLOTS:
         QCOMPARE(QRect(form.Label1->Left(), form.Label1->Top(), form.Label1->Width(), form.Label1->Height()),
                  labelBounds);
         QCOMPARE(QSize(form.Width(), form.Height()), formSize);
+    }
+
+    // A colour number is its 32 bits, written signed or unsigned.
+    void readsColourNumbers_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<TColor>("color");
+
+        QTest::newRow("plain") << QStringLiteral("$00C0C0C0") << clSilver;
+        QTest::newRow("system colour, unsigned") << QStringLiteral("$FF00000F") << clBtnFace;
+        QTest::newRow("system colour, signed") << QString::number(clBtnFace) << clBtnFace;
+    }
+
+    void readsColourNumbers()
+    {
+        QFETCH(QString, number);
+        QFETCH(TColor, color);
+
+        TTestForm form;
+        form.Load(QStringLiteral("object Form1: TTestForm\n  Color = %1\nend\n").arg(number));
+        QCOMPARE(form.Color(), color);
     }
 
     void readsAComponentOnItsOwn()
