@@ -36,6 +36,10 @@ void fillClipped(QImage &image, qint64 left, qint64 top, qint64 right, qint64 bo
     }
 }
 
+// Pens up to this wide are drawn as a square stamped at every step of the
+// line; wider ones a run per row of the image.
+constexpr int kStampedWidth = 8;
+
 // A line's rounding multiplies two spans that can each be as wide as int's
 // whole range: more than 64 bits.
 using Wide = __int128;
@@ -172,16 +176,72 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
     const qint64 da = a1 - a0;
     const qint64 db = b1 - b0;
 
-    // Only the stretch whose stamps can reach the image.
-    const qint64 extent = xMajor ? image.width() : image.height();
-    const qint64 first = std::max(a0, qint64(-after));
-    const qint64 last = std::min(a1, extent - 1 + before);
-    for (qint64 a = first; a <= last; ++a) {
-        const qint64 b = da == 0 ? b0 : b0 + qint64(floorDiv(2 * Wide(a - a0) * db + da, 2 * Wide(da)));
-        if (xMajor)
-            stamp(a, b);
-        else
-            stamp(b, a);
+    const auto minorAt = [=](qint64 a) {
+        return da == 0 ? b0 : b0 + qint64(floorDiv(2 * Wide(a - a0) * db + da, 2 * Wide(da)));
+    };
+
+    if (width <= kStampedWidth) {
+        // Only the stretch whose stamps can reach the image.
+        const qint64 extent = xMajor ? image.width() : image.height();
+        const qint64 first = std::max(a0, qint64(-after));
+        const qint64 last = std::min(a1, extent - 1 + before);
+        for (qint64 a = first; a <= last; ++a) {
+            if (xMajor)
+                stamp(a, minorAt(a));
+            else
+                stamp(minorAt(a), a);
+        }
+        return;
+    }
+
+    // A wide pen: a stamp costs width squared, and a line as long as int's
+    // range has some four billion steps. The stamps of neighbouring steps
+    // overlap, so on each row their union is one run, from the steps whose
+    // stamps reach the row; the minor coordinate is monotonic in the step,
+    // so those steps are found by bisection.
+    const auto firstStep = [&](auto reached) { // the first step in [a0, a1 + 1) for which reached holds
+        qint64 lo = a0;
+        qint64 hi = a1 + 1;
+        while (lo < hi) {
+            const qint64 mid = lo + (hi - lo) / 2;
+            if (reached(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    for (qint64 y = 0; y <= lastY; ++y) {
+        qint64 left;
+        qint64 right;
+        if (xMajor) {
+            // Steps whose minor coordinate lies in [y - after, y + before].
+            const bool rising = db >= 0;
+            const qint64 from = firstStep([&](qint64 a) {
+                return rising ? minorAt(a) >= y - after : minorAt(a) <= y + before;
+            });
+            const qint64 to = firstStep([&](qint64 a) {
+                return rising ? minorAt(a) > y + before : minorAt(a) < y - after;
+            }) - 1;
+            if (from > to)
+                continue;
+            left = from - before;
+            right = to + after;
+        } else {
+            // Steps are rows: those in [y - after, y + before].
+            const qint64 from = std::max(a0, y - after);
+            const qint64 to = std::min(a1, y + before);
+            if (from > to)
+                continue;
+            const qint64 ends[] = {minorAt(from), minorAt(to)};
+            left = std::min(ends[0], ends[1]) - before;
+            right = std::max(ends[0], ends[1]) + after;
+        }
+        left = std::max<qint64>(left, 0);
+        right = std::min(right, lastX);
+        QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        if (left <= right)
+            std::fill(line + left, line + right + 1, pixel);
     }
 }
 

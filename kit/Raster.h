@@ -24,7 +24,9 @@ namespace Raster {
 // (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1): the line thickens to the
 // right and downwards.
 //
-// The rounding is exact for any int coordinates (it is worked out in 128 bits).
+// The rounding is exact for any int coordinates (it is worked out in 128 bits),
+// and the work is bounded by the image, not by the line or the width: a
+// wide pen is drawn a run per row of the image.
 void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width = 1);
 
 // The pixels with left <= x < right and top <= y < bottom.

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void line_data();
     void line();
     void lineIsNearestPixelPerStep();
+    void wideLineIsSquaresOnThinLine();
     void fillRect_data();
     void fillRect();
     void floodFill_data();
@@ -176,6 +177,15 @@ void tst_Raster::line_data()
         << QPoint(7, 1) << QPoint(7, 5) << 2
         << QStringList{"........", ".......#", ".......#", ".......#",
                        ".......#", ".......#", ".......#", "........"};
+    // A pen as wide as int, drawn without overflow in time bounded by the image.
+    const QStringList all(8, QStringLiteral("########"));
+    QTest::newRow("int wide, across int's range") << QPoint(INT_MIN, -5) << QPoint(INT_MAX, 12) << INT_MAX << all;
+    QTest::newRow("int wide, steep, across int's range")
+        << QPoint(3, INT_MIN) << QPoint(-7, INT_MAX) << INT_MAX << all;
+    QTest::newRow("int wide, one point") << QPoint(3, 3) << QPoint(3, 3) << INT_MAX << all;
+    // Half the pen lies each side of the line: not enough to reach from INT_MIN.
+    QTest::newRow("int wide, at INT_MIN") << QPoint(INT_MIN, INT_MIN) << QPoint(INT_MIN + 5, INT_MIN) << INT_MAX
+                                          << QStringList(8, QStringLiteral("........"));
     QTest::newRow("3 wide, centred") << QPoint(2, 3) << QPoint(5, 3) << 3
                                      << QStringList{"........", "........", ".######.", ".######.",
                                                     ".######.", "........", "........", "........"};
@@ -210,6 +220,42 @@ void tst_Raster::lineIsNearestPixelPerStep()
             const QString fault = lineFault(image, a, b);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1,%2 to %3,%4: %5")
                                                      .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(fault)));
+        }
+    }
+}
+
+// Each width, thin or wide, paints the union of the width x width squares
+// on the 1-pixel line's pixels, clipped: segments between points of a grid
+// that reaches beyond the 8 x 8 image on every side.
+void tst_Raster::wideLineIsSquaresOnThinLine()
+{
+    constexpr int margin = 8; // the grid runs from -margin to 8 + margin
+    constexpr int span = 8 + 2 * margin;
+    QList<QPoint> grid;
+    for (int y = -margin; y <= 8 + margin; y += 4) {
+        for (int x = -margin; x <= 8 + margin; x += 4)
+            grid << QPoint(x, y);
+    }
+    for (const int width : {2, 3, 8, 9, 12}) {
+        const int before = (width - 1) / 2;
+        for (const QPoint a : grid) {
+            for (const QPoint b : grid) {
+                QImage thin = blank(span + 1, span + 1);
+                const QPoint shift(margin, margin);
+                Raster::DrawLine(thin, a + shift, b + shift, Ink);
+                QImage expected = blank();
+                for (int y = 0; y < thin.height(); ++y) {
+                    for (int x = 0; x < thin.width(); ++x) {
+                        if (thin.pixel(x, y) == Ink)
+                            Raster::FillRect(expected, x - margin - before, y - margin - before,
+                                             x - margin - before + width, y - margin - before + width, Ink);
+                    }
+                }
+                QImage wide = blank();
+                Raster::DrawLine(wide, a, b, Ink, width);
+                QVERIFY2(wide == expected, qPrintable(QStringLiteral("width %1, %2,%3 to %4,%5")
+                                                          .arg(width).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+            }
         }
     }
 }
