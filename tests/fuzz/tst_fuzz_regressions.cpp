@@ -1,0 +1,38 @@
+#include "TestMain.h"
+
+#include "LayoutCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// Every input the fuzzer ever found a fault with (fuzz/regressions/), read
+// as the fuzz target reads it: the reader keeps its contract on each. A
+// fault the sanitizers catch ends the test in the sanitizer tree.
+class TestFuzzRegressions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepsTheContract_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir dir(QStringLiteral(PELMORA_FUZZ_REGRESSIONS));
+        const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+
+    void keepsTheContract()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString fault = CheckLayout(file.readAll());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
+PELMORA_TEST_MAIN(TestFuzzRegressions)
+#include "tst_fuzz_regressions.moc"
