@@ -41,11 +41,13 @@ export QT_LOGGING_RULES="*.debug=false;*.warning=false"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+# The whole output stays in the log; the newly covered functions it lists are
+# left off the screen.
 log=$build/fuzz.log
 "$target" "$build/corpus" "$seeds" fuzz/seeds fuzz/regressions \
     -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -dict=fuzz/layout.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=16384 -print_funcs=0 -artifact_prefix="$findings/" 2>&1 | tee "$log"
+    -max_len=16384 -artifact_prefix="$findings/" 2>&1 | tee "$log" | grep --line-buffered -v 'NEW_FUNC' || true
 
 # The last status line of the run: "#RUNS: cov: C ft: F corp: N exec/s: E ...".
 echo
