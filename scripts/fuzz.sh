@@ -49,12 +49,12 @@ log=$build/fuzz.log
     -dict=fuzz/layout.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=16384 -artifact_prefix="$findings/" 2>&1 | tee "$log" | grep --line-buffered -v 'NEW_FUNC' || true
 
-# The last status line of the run: "#RUNS: cov: C ft: F corp: N exec/s: E ...".
+# The last status line of the run: "#RUNS: cov: C ft: F corp: N ... time: Ts".
 echo
-sed -n 's/^#\([0-9]*\): cov: \([0-9]*\) ft: \([0-9]*\) corp: \([0-9]*\) exec\/s:\{0,1\} \([0-9]*\).*time: \([0-9]*\)s.*/\1 \2 \3 \4 \5 \6/p' "$log" |
+sed -n 's/^#\([0-9]*\): cov: \([0-9]*\) ft: \([0-9]*\) corp: \([0-9]*\) .* time: \([0-9]*\)s .*/\1 \2 \3 \4 \5/p' "$log" |
     tail -n 1 | {
-    read -r runs cov ft corp rate time || true
-    echo "fuzz.sh: ${runs:-?} executions in ${time:-?} s ($(( ${runs:-0} / ${time:-1} )) exec/s);" \
+    read -r runs cov ft corp time || true
+    echo "fuzz.sh: ${runs:-?} executions in ${time:-?} s ($(( ${runs:-0} / (${time:-0} > 0 ? ${time:-0} : 1) )) exec/s);" \
          "cov: ${cov:-?} ft: ${ft:-?}; corpus: ${corp:-?} inputs"
 }
 
