@@ -9,6 +9,8 @@ if [ "${1:-build}" = test ]; then
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
+    # The accessibility test reads the program over a private AT-SPI bus.
+    packages+=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 fi
 
 missing=()

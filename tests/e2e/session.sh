@@ -9,8 +9,22 @@ pids=()
 # loaded machine or in the sanitizer build, where everything starts slower.
 tries=300 # of 0.1 s
 
+# The processes a process started, and theirs, deepest first.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+
 cleanup() {
+    local all=() pid
+    # What a started process started in turn (a bus's services) goes too.
     for pid in "${pids[@]}"; do
+        all+=($(descendants "$pid") "$pid")
+    done
+    for pid in "${all[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     for pid in "${pids[@]}"; do
@@ -41,6 +55,16 @@ start_display() {
         sleep 0.1
     done
     fail "the window manager did not start"
+}
+
+# A private D-Bus session bus; the accessibility bus and its registry start
+# on it when the program first asks for them, and end with it.
+start_session_bus() {
+    local info
+    info=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) || fail "no D-Bus session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<< "$info")
+    export DBUS_SESSION_BUS_ADDRESS
+    pids+=("$(sed -n 2p <<< "$info")")
 }
 
 start_program() {
