@@ -9,6 +9,8 @@ if [ "${1:-build}" = test ]; then
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
+    # The package's checks: lintian, hardening-check, appstreamcli.
+    packages+=(lintian devscripts appstream)
 fi
 
 missing=()
