@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package holds the installed files and depends on the packages
 # that bring what the program needs at run time: every Qt library it links,
-# the X11 platform plugin, and the fonts its layouts' faces fall back to.
-# Where LINTIAN and HARDENING_CHECK name those tools (a build that is not
-# instrumented), lintian finds no error or warning in it, and its program is
-# hardened.
+# the X11 and Wayland platform plugins, and the fonts its layouts' faces fall
+# back to. Where LINTIAN and HARDENING_CHECK name those tools (a build that
+# is not instrumented), lintian finds no error or warning in it, and its
+# program is hardened.
 set -euo pipefail
 
 BUILD_DIR=${BUILD_DIR:?path to the build tree}
@@ -48,6 +48,7 @@ for lib in $qt_libs; do
     owner_in_depends "*/$lib"
 done
 owner_in_depends "*/platforms/libqxcb.so"
+owner_in_depends "*/platforms/libqwayland-generic.so"
 for family in "Liberation Sans" "URW Bookman" "DejaVu Sans"; do
     font=$(fc-list "$family" file | head -n1 | sed 's/: *$//')
     [ -n "$font" ] || fail "no font file of $family"

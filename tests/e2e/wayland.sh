@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# On a Wayland desktop, with no X display and no platform chosen, the program
+# runs natively through Qt's Wayland plugin: its main window comes up and
+# answers over the accessibility bus, and pressing its Close button there ends
+# it with status 0.
+source "$(dirname "$0")/session.sh"
+
+start_compositor
+start_accessibility_bus
+start_program
+atspi window " United States of America - click on a state to view its information"
+
+# The running program is driven over the accessibility bus from here on.
+
+atspi press Close
+wait_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+echo "PASS"
