@@ -24,24 +24,20 @@ WAIT = 30.0
 
 
 def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
+    return next((app for app in children(Atspi.get_desktop(0)) if app.get_process_id() == pid), None)
 
 
-def descendants(node):
+def children(node):
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
         if child is not None:
             yield child
-            yield from descendants(child)
 
 
-def windows(app):
-    return (app.get_child_at_index(i) for i in range(app.get_child_count()))
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
 
 
 def press_action(node):
@@ -69,7 +65,7 @@ def find(pid, look):
 def main(command, pid, name):
     pid = int(pid)
     if command == "window":
-        if find(pid, lambda app: any(w.get_name() == name for w in windows(app))):
+        if find(pid, lambda app: any(w.get_name() == name for w in children(app))):
             return 0
         print(f"no window named '{name}'", file=sys.stderr)
     elif command == "press":

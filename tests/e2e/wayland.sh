@@ -10,7 +10,8 @@ start_accessibility_bus
 start_program
 atspi window " United States of America - click on a state to view its information"
 
-# The running program is driven over the accessibility bus from here on.
+# Steps on the running program come here, over the accessibility bus
+# (atspi window NAME, atspi press NAME).
 
 atspi press Close
 wait_exit
