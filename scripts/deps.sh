@@ -3,14 +3,19 @@
 # and running the program, "test" for the test suite on top of that.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev
+# qt6-wayland: the program's windows on a Wayland desktop.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-wayland
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
-    # The accessibility test reads the program over a private AT-SPI bus.
-    packages+=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+    # The package's checks (lintian, hardening-check, appstreamcli); the
+    # accessibility and Wayland tests: a headless compositor, a session bus
+    # with the accessibility services, and Python's AT-SPI bindings to read
+    # and drive the program.
+    packages+=(lintian devscripts appstream)
+    packages+=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 fi
 
 missing=()

@@ -5,7 +5,6 @@
 # About window's texts and mail link (with a recording opener).
 source "$(dirname "$0")/session.sh"
 
-ATSPI="/usr/bin/python3 $(dirname "$0")/atspi.py"
 MAILTO=${PELMORA_MAILTO:?the mail address behind the labels}
 workdir=$(mktemp -d)
 trap 'cleanup; rm -rf "$workdir"' EXIT
@@ -13,25 +12,25 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$workdir/calls" > "$workdir/
 chmod +x "$workdir/xdg-open"
 
 start_display
-start_session_bus
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PATH=$workdir:$PATH BROWSER= start_program
+start_accessibility_bus
+PATH=$workdir:$PATH BROWSER= start_program
 main=$(wait_window "United States of America")
 
-tree=$($ATSPI tree)
+tree=$(atspi tree)
 echo "$tree"
 for line in "frame ' United States of America" "push button 'About'" "push button 'Close'" \
             "image 'Map of the United States'" "push button 'Texas'" "push button 'Hide State Abbreviations'"; do
     grep -qF "$line" <<< "$tree" || fail "the main window's tree lacks $line"
 done
-[ "$(grep -c "^      push button" <<< "$tree")" = 50 ] || fail "the map does not hold fifty states"
+[ "$(grep -c "^    push button" <<< "$tree")" = 50 ] || fail "the map does not hold fifty states"
 
 # state, facts its window must read, in order
 check_state() {
     local name=$1 pairs facts
     shift
-    $ATSPI press "$name"
+    atspi press "$name"
     facts=$(wait_window " Facts About $name\$")
-    pairs=$($ATSPI pairs " Facts About $name")
+    pairs=$(atspi pairs " Facts About $name")
     echo "$pairs"
     [ "$(wc -l <<< "$pairs")" = 13 ] || fail "$name: $(wc -l <<< "$pairs") captioned values, not 13"
     for fact in "$@"; do
@@ -45,15 +44,15 @@ check_state "Rhode Island" 'Nickname: "Little Rhody; Ocean State"' 'Total Area: 
     'Capital: Providence' 'Entered Union Rank: 13'
 check_state Delaware 'Capital: Dover' 'Entered Union Rank: 1'
 
-$ATSPI press About
+atspi press About
 about=$(wait_window " About Pelmora")
-texts=$($ATSPI texts " About Pelmora (whodunnit)")
+texts=$(atspi texts " About Pelmora (whodunnit)")
 echo "$texts"
 for line in "page tab: Front" "page tab: Back" "page tab: Publications" "link: info@example.com"; do
     grep -qxF "$line" <<< "$texts" || fail "the About window lacks $line"
 done
-$ATSPI press Publications
-$ATSPI press info@example.com
+atspi press Publications
+atspi press info@example.com
 for _ in $(seq 50); do
     [ -s "$workdir/calls" ] && break
     sleep 0.1
@@ -62,7 +61,7 @@ done
 xdotool windowactivate --sync "$about" key --clearmodifiers alt+F4
 wait_no_window " About Pelmora"
 
-$ATSPI press Close
+atspi press Close
 wait_exit
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 echo "PASS"

@@ -1,97 +1,123 @@
 #!/usr/bin/python3
-"""Reads and drives the program from outside over the AT-SPI bus, as a
-screen reader or an automation tool does. One command a run:
+"""Reads and works a running program's windows and controls over the
+accessibility bus (AT-SPI), as a screen reader does.
 
-  tree                 the main window's tree, an object a line (role, name)
-  press NAME           the "press" action of the object named NAME (a state
-                       of the map, a button, a link, a tab)
-  pairs TITLE          every "caption: value" of the window titled TITLE, a
-                       value and the label it is labelled by
-  texts TITLE          every text of the window titled TITLE, in tree order
+  atspi.py window PID NAME   waits until the program shows a window so named
+  atspi.py press PID NAME    presses the control so named (its "press" action)
+  atspi.py tree PID          the program's tree to four levels, an object a
+                             line: role and name
+  atspi.py pairs PID TITLE   every "caption: value" of the window so named: a
+                             value and the label it is labelled by
+  atspi.py texts PID TITLE   every named text, picture, link and tab of the
+                             window so named, in tree order, as "role: name"
 
-Waits up to 30 s for what it looks for; exits 1 with a message when it is
-not there."""
+Each waits up to 30 s for the program to answer; exit status 1 if it does not.
+"""
 import sys
 import time
+import warnings
 
-import pyatspi
+import gi
 
-APP = "pelmora"
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
 
+# get_action_name is marked deprecated, but its replacement is missing from
+# the introspection data of AT-SPI 2.46 (Debian 12).
+warnings.simplefilter("ignore", DeprecationWarning)
 
-def app():
-    for _ in range(300):
-        for candidate in pyatspi.Registry.getDesktop(0):
-            if candidate is not None and candidate.name == APP:
-                return candidate
-        time.sleep(0.1)
-    sys.exit(f"no application {APP} on the accessibility bus")
+WAIT = 30.0
 
 
-def walk(node, depth=0):
-    yield node, depth
-    for child in node:
+def application(pid):
+    return next((app for app in children(Atspi.get_desktop(0)) if app.get_process_id() == pid), None)
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
         if child is not None:
-            yield from walk(child, depth + 1)
+            yield child
 
 
-def window(title):
-    for _ in range(300):
-        for top in app():
-            if top is not None and top.name == title:
-                return top
-        time.sleep(0.1)
-    sys.exit(f"no window titled {title!r}")
+def descendants(node, depth=1):
+    for child in children(node):
+        yield child, depth
+        yield from descendants(child, depth + 1)
 
 
-def find(name):
-    for _ in range(300):
-        for node, _ in walk(app()):
-            if node.name == name and pressable(node) is not None:
-                return node
-        time.sleep(0.1)
-    sys.exit(f"nothing named {name!r} with a press action")
-
-
-def pressable(node):
-    try:
-        action = node.queryAction()
-    except NotImplementedError:
-        return None
-    for i in range(action.nActions):
-        if action.getName(i).lower() == "press":
+def press_action(node):
+    for i in range(node.get_n_actions()):
+        if node.get_action_name(i).lower() == "press":
             return i
     return None
 
 
 def labelled_by(node):
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            return relation.getTarget(0).name
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            return relation.get_target(0).get_name()
     return None
 
 
-def main(argv):
-    command = argv[1] if len(argv) > 1 else ""
-    if command == "tree":
-        for node, depth in walk(app()):
-            if depth <= 3:
-                print("  " * depth + f"{node.getRoleName()} {node.name!r}")
-    elif command == "press" and len(argv) == 3:
-        node = find(argv[2])
-        node.queryAction().doAction(pressable(node))
-    elif command == "pairs" and len(argv) == 3:
-        for node, _ in walk(window(argv[2])):
-            label = labelled_by(node)
-            if label is not None:
-                print(f"{label}: {node.name}")
-    elif command == "texts" and len(argv) == 3:
-        for node, _ in walk(window(argv[2])):
-            if node.name and node.getRoleName() in ("label", "link", "image", "page tab"):
-                print(f"{node.getRoleName()}: {node.name}")
+def find(pid, look):
+    """Calls look(app) until it gives something or the wait is over."""
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        try:
+            app = application(pid)
+            found = app and look(app)
+            if found:
+                return found
+        except GLib.Error:
+            pass  # the program is still building its tree
+        time.sleep(0.1)
+    return None
+
+
+def window(pid, name):
+    return find(pid, lambda app: next((w for w in children(app) if w.get_name() == name), None))
+
+
+def main(command="", pid="0", name=""):
+    pid = int(pid)
+    if command == "window":
+        if window(pid, name):
+            return 0
+        print(f"no window named '{name}'", file=sys.stderr)
+    elif command == "press":
+        def pressable(app):
+            for node, _ in descendants(app):
+                if node.get_name() == name and press_action(node) is not None:
+                    return node
+            return None
+        node = find(pid, pressable)
+        if node is not None and node.do_action(press_action(node)):
+            return 0
+        print(f"no control named '{name}' to press", file=sys.stderr)
+    elif command == "tree":
+        app = find(pid, lambda app: app.get_child_count() > 0 and app)
+        if app:
+            for node, depth in descendants(app):
+                if depth <= 4:
+                    print("  " * (depth - 1) + f"{node.get_role_name()} '{node.get_name()}'")
+            return 0
+        print("no windows", file=sys.stderr)
+    elif command in ("pairs", "texts"):
+        top = window(pid, name)
+        if top:
+            for node, _ in descendants(top):
+                if command == "pairs" and labelled_by(node) is not None:
+                    print(f"{labelled_by(node)}: {node.get_name()}")
+                elif command == "texts" and node.get_name() and \
+                        node.get_role_name() in ("label", "link", "image", "page tab"):
+                    print(f"{node.get_role_name()}: {node.get_name()}")
+            return 0
+        print(f"no window named '{name}'", file=sys.stderr)
     else:
-        sys.exit(__doc__)
+        print(__doc__, file=sys.stderr)
+    return 1
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    sys.exit(main(*sys.argv[1:4]))
