@@ -1,5 +1,6 @@
 #include "AboutPelmora.h"
 
+#include "AboutSettings.h"
 #include "Application.h"
 #include "Published.h"
 #include "Shell.h"
@@ -9,6 +10,10 @@
 TfAboutPelmora::TfAboutPelmora(QWidget *owner) : TForm(owner)
 {
     InitForm(QStringLiteral(":/about/AboutPelmora.layout"));
+    // The maker's logo and the book's cover say something; the other
+    // picture is decoration, which readers pass over.
+    imgFrontPicture->setAccessibleName(QString::fromUtf8(AboutSettings::Business));
+    imgBook->setAccessibleName(QString::fromUtf8(AboutSettings::BookTitle));
 }
 
 void TfAboutPelmora::ShowAbout()
@@ -27,12 +32,12 @@ void TfAboutPelmora::lblBackEmailClick(TObject *)
 {
     // The address written to is a setting of its own, not the text shown.
     ShellExecute(Application->Handle(), QStringLiteral("open"),
-                 QStringLiteral("mailto:") + QString::fromUtf8(PELMORA_ABOUT_EMAIL_MAILTO));
+                 QStringLiteral("mailto:") + QString::fromUtf8(AboutSettings::EmailMailto));
 }
 
 void TfAboutPelmora::imgBookClick(TObject *)
 {
-    ShellExecute(Application->Handle(), QStringLiteral("open"), QString::fromUtf8(PELMORA_ABOUT_BOOK_URL));
+    ShellExecute(Application->Handle(), QStringLiteral("open"), QString::fromUtf8(AboutSettings::BookUrl));
 }
 
 const TClassInfo &TfAboutPelmora::StaticClassInfo()

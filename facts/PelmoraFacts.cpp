@@ -10,24 +10,41 @@
 
 namespace {
 
-// "NewHampshire" is shown as "New Hampshire": a space before each word
-// after the first.
-QString displayName(QStringView key)
-{
-    QString name;
-    for (const QChar c : key) {
-        if (c.isUpper() && !name.isEmpty())
-            name += u' ';
-        name += c;
-    }
-    return name;
-}
+// Each fact's caption label and the label beside it that shows its value,
+// top to bottom.
+using FactLabel = TLabel *TfStateFacts::*;
+constexpr std::pair<FactLabel, FactLabel> FactLabels[] = {
+    {&TfStateFacts::lblNickname, &TfStateFacts::lblNicknameB},
+    {&TfStateFacts::lblTotalArea, &TfStateFacts::lblTotalAreaB},
+    {&TfStateFacts::lblTotalAreaRank, &TfStateFacts::lblTotalAreaRankB},
+    {&TfStateFacts::lblLandArea, &TfStateFacts::lblLandAreaB},
+    {&TfStateFacts::lblLandAreaRank, &TfStateFacts::lblLandAreaRankB},
+    {&TfStateFacts::lblCapital, &TfStateFacts::lblCapitalB},
+    {&TfStateFacts::lblMotto, &TfStateFacts::lblMottoB},
+    {&TfStateFacts::lblFlower, &TfStateFacts::lblFlowerB},
+    {&TfStateFacts::lblBird, &TfStateFacts::lblBirdB},
+    {&TfStateFacts::lblTree, &TfStateFacts::lblTreeB},
+    {&TfStateFacts::lblSong, &TfStateFacts::lblSongB},
+    {&TfStateFacts::lblEnteredUnionDate, &TfStateFacts::lblEnteredUnionDateB},
+    {&TfStateFacts::lblEnteredUnionRank, &TfStateFacts::lblEnteredUnionRankB},
+};
 
 } // namespace
 
 TfStateFacts::TfStateFacts(QWidget *owner) : TForm(owner)
 {
     InitForm(QStringLiteral(":/facts/PelmoraFacts.layout"));
+    // A reader says "Capital: Sacramento": each value is labelled by its caption.
+    for (const auto &[caption, value] : FactLabels)
+        (this->*caption)->SetFocusControl(this->*value);
+}
+
+QString TfStateFacts::SpokenFacts() const
+{
+    QStringList sentences;
+    for (const auto &[caption, value] : FactLabels)
+        sentences << (this->*caption)->Caption() + u": " + (this->*value)->Caption() + u'.';
+    return sentences.join(u' ');
 }
 
 void TfStateFacts::FormCreate(TObject *)
@@ -54,7 +71,7 @@ void TfStateFacts::ShowStateFacts(const QString &Key)
     const std::unique_ptr<TfStateFacts> fStateFacts(new TfStateFacts(nullptr));
     if (const std::optional<TUSState> state = StateFromKey(Key)) {
         TfStateFacts &f = *fStateFacts;
-        f.SetCaption(Format(QStringLiteral("%s %s"), {f.Caption(), displayName(StateInfo(*state).key)}));
+        f.SetCaption(Format(QStringLiteral("%s %s"), {f.Caption(), StateDisplayName(*state)}));
 
         const TStateFacts &facts = fPelmoraMain->tarvVarnel1->StateFacts(*state);
         f.lblNicknameB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Nickname.toString()}));
@@ -71,6 +88,9 @@ void TfStateFacts::ShowStateFacts(const QString &Key)
         f.lblEnteredUnionDateB->SetCaption(Format(QStringLiteral("%s"), {DateToStr(facts.EnteredUnionDate)}));
         f.lblEnteredUnionRankB->SetCaption(Format(QStringLiteral("%d"), {facts.EnteredUnionRank}));
     }
+    // Nothing in the window takes focus, so a reader announces the window
+    // alone; its description has it read every fact on opening as well.
+    fStateFacts->setAccessibleDescription(fStateFacts->SpokenFacts());
     fStateFacts->ShowModal();
 }
 

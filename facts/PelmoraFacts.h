@@ -41,6 +41,9 @@ public:
     TLabel *lblEnteredUnionDateB = nullptr;
     TLabel *lblEnteredUnionRankB = nullptr;
 
+    // Every caption and its value as sentences: "Capital: Sacramento. …".
+    QString SpokenFacts() const;
+
     // On a screen of 256 colours or fewer: no gradient, a silver window.
     void FormCreate(TObject *Sender);
     // 256 bands from black to magenta, together at least the client height.

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibleControl.h"
 #include "Exception.h"
 #include "Form.h"
 
@@ -15,11 +16,13 @@ TApplication::TApplication(int &argc, char **argv)
     if (!QApplication::instance())
         m_ownApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
+    QAccessible::installFactory(&TAccessibleControl::Factory);
 }
 
 TApplication::~TApplication()
 {
     delete m_mainForm;
+    QAccessible::removeFactory(&TAccessibleControl::Factory);
     if (Application == this)
         Application = nullptr;
 }

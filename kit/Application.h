@@ -12,7 +12,9 @@ class QApplication;
 class TForm;
 
 // The application object: sets up Qt, creates the forms, runs the message
-// loop, and reports any error that escapes an event handler.
+// loop, and reports any error that escapes an event handler. It has
+// assistive technology read kit controls as they describe themselves
+// (AccessibleControl.h).
 class TApplication : public QObject
 {
 public:

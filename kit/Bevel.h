@@ -11,7 +11,8 @@ enum TBevelStyle { bsLowered, bsRaised };
 // look sunk into its parent (or raised from it). A lowered box has its
 // shadow along the top and left edges and its highlight along the bottom and
 // right; a frame is an etched groove; the line shapes are two-pixel rules
-// along one side. It draws nothing else and lets the mouse through.
+// along one side. It draws nothing else, lets the mouse through and is left
+// out of what assistive technology reads.
 class TBevel : public TWidgetControl<QWidget>
 {
     PELMORA_PUBLISHED
@@ -23,6 +24,8 @@ public:
     void SetShape(TBevelShape shape);
     TBevelStyle Style() const { return m_style; }
     void SetStyle(TBevelStyle style);
+
+    bool Decorative() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

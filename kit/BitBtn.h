@@ -27,6 +27,8 @@ public:
     void SetNumGlyphs(int count);
 
     void Click() override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::PushButton; }
+    QString AccessibleName() const override { return WithoutAccelerator(text()); }
 
 private:
     void UpdateIcon();

@@ -255,6 +255,23 @@ void TControl::DblClick()
     ProtectedCall([this] { OnDblClick(m_widget); });
 }
 
+QString TControl::AccessibleName() const
+{
+    return m_widget->accessibleName();
+}
+
+QString WithoutAccelerator(const QString &caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        text += caption.at(i);
+    }
+    return text;
+}
+
 void TControl::ColorChanged()
 {
     m_widget->update();

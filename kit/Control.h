@@ -5,6 +5,7 @@
 #include "NotifyEvent.h"
 #include "Persistent.h"
 
+#include <QAccessible>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -121,6 +122,13 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // What assistive technology is told of the control (AccessibleControl.h).
+    // The name is the widget's accessible name unless a class knows better
+    // (a label's caption); a decorative control is left out of the tree.
+    virtual QAccessible::Role AccessibleRole() const { return QAccessible::Client; }
+    virtual QString AccessibleName() const;
+    virtual bool Decorative() const { return false; }
+
 protected:
     // Bounds as Qt can hold them: it works out far edges as left + width - 1
     // in int, which any int a layout gives could overflow.
@@ -158,6 +166,9 @@ private:
     QObject *m_alignFilter = nullptr;
     QList<QPointer<QWidget>> m_controls; // children in creation order
 };
+
+// A caption as read aloud: "&Close" is "Close", "&&" one "&".
+QString WithoutAccelerator(const QString &caption);
 
 // Properties every control has but that each class publishes only if it chooses.
 namespace ControlProperty {

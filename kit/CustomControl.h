@@ -42,6 +42,8 @@ public:
 
     TMouseEvent OnMouseDown;
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+
 protected:
     virtual void Paint();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

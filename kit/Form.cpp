@@ -157,6 +157,11 @@ int TForm::ShowModal()
     return m_modalResult;
 }
 
+QAccessible::Role TForm::AccessibleRole() const
+{
+    return isModal() ? QAccessible::Dialog : QAccessible::Window;
+}
+
 void TForm::Close()
 {
     close();

@@ -59,6 +59,10 @@ public:
     void PaintClient(QPainter &painter, const QRect &rect);
     void PaintFrames(QPainter &painter) const;
 
+    // A window shown modally is a dialog to assistive technology.
+    QAccessible::Role AccessibleRole() const override;
+    QString AccessibleName() const override { return Caption(); }
+
 protected:
     // Reads the form's layout from a resource, then raises OnCreate.
     void InitForm(const QString &layoutPath);

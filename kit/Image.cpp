@@ -37,6 +37,16 @@ void TImage::SetBounds(int left, int top, int width, int height)
     TControl::SetBounds(left, top, width, height);
 }
 
+QAccessible::Role TImage::AccessibleRole() const
+{
+    return OnClick ? QAccessible::Link : QAccessible::Graphic;
+}
+
+bool TImage::Decorative() const
+{
+    return !OnClick && accessibleName().isEmpty();
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     if (m_pixmap.isNull())

@@ -9,7 +9,9 @@
 // whatever is behind it (transparent pixels stay so). Picture names the
 // image file, normally a Qt resource such as ":/about/book.xpm". With
 // AutoSize the control takes the picture's size, whatever bounds it is given.
-// A left click inside it raises OnClick.
+// A left click inside it raises OnClick. For assistive technology a picture
+// with an OnClick handler is a link; one that is neither a link nor given an
+// accessible name (QWidget::setAccessibleName) is decoration, left out.
 class TImage : public TWidgetControl<QWidget>
 {
     PELMORA_PUBLISHED
@@ -24,6 +26,8 @@ public:
     void SetAutoSize(bool value);
 
     void SetBounds(int left, int top, int width, int height) override;
+    QAccessible::Role AccessibleRole() const override;
+    bool Decorative() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -13,6 +13,11 @@ void TLabel::SetCaption(const QString &caption)
     m_caption = caption;
     AdjustSize();
     update();
+    // A reader re-reads a caption that changes while it shows.
+    if (QAccessible::isActive() && isVisible()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::SetAutoSize(bool value)
@@ -37,6 +42,11 @@ void TLabel::SetTransparent(bool value)
 void TLabel::Loaded()
 {
     AdjustSize();
+}
+
+QAccessible::Role TLabel::AccessibleRole() const
+{
+    return OnClick ? QAccessible::Link : QAccessible::StaticText;
 }
 
 void TLabel::FontChanged()

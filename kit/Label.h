@@ -7,7 +7,9 @@
 // Text shown exactly as it is: never as rich text, "&" never a mnemonic.
 // With AutoSize the label takes the size of its text on one line; with
 // WordWrap it keeps its width and breaks lines; unless Transparent it fills
-// its box with its colour first.
+// its box with its colour first. Assistive technology reads the caption as
+// it shows; a label with an OnClick handler is a link, and the control it
+// names as its FocusControl is labelled by it.
 class TLabel : public TWidgetControl<QWidget>
 {
     PELMORA_PUBLISHED
@@ -24,7 +26,13 @@ public:
     bool Transparent() const { return m_transparent; }
     void SetTransparent(bool value);
 
+    // The control this label names; it may be none.
+    TControl *FocusControl() const { return FromWidget(m_focusControl); }
+    void SetFocusControl(TControl *control) { m_focusControl = control ? control->Widget() : nullptr; }
+
     void Loaded() override;
+    QAccessible::Role AccessibleRole() const override;
+    QString AccessibleName() const override { return m_caption; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,6 +44,7 @@ private:
     int TextFlags() const;
 
     QString m_caption;
+    QPointer<QWidget> m_focusControl;
     bool m_autoSize = true;
     bool m_wordWrap = false;
     bool m_transparent = false;

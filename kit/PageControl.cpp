@@ -5,6 +5,7 @@
 #include "TabSheet.h"
 
 #include <QStackedWidget>
+#include <QTabBar>
 
 
 TPageControl::TPageControl(QWidget *parent)
@@ -13,6 +14,26 @@ TPageControl::TPageControl(QWidget *parent)
 {
     SetTabStop(true);
     resize(289, 193);
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!QAccessible::isActive() || index < 0)
+            return;
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(index); // the parts come first among the children
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+TAccessibleParts::TPart TPageControl::Part(int index) const
+{
+    const QRect tab = tabBar()->tabRect(index).translated(tabBar()->pos());
+    return {WithoutAccelerator(tabText(index)), {}, tab, QAccessible::PageTab, index == currentIndex()};
+}
+
+int TPageControl::PartAt(QPoint point) const
+{
+    return tabBar()->tabAt(point - tabBar()->pos());
 }
 
 TTabSheet *TPageControl::Pages(int index) const

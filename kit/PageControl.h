@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleParts.h"
 #include "Control.h"
 
 #include <QTabWidget>
@@ -9,7 +10,8 @@ class TTabSheet;
 // A stack of pages (TTabSheet) under a row of tabs; a click on a tab, or
 // Alt with the letter its caption marks with "&", shows that page. Pages are
 // added in the order they are inserted. ActivePage names the page shown.
-class TPageControl : public TWidgetControl<QTabWidget>
+// Assistive technology reads the tabs as its parts, the shown one selected.
+class TPageControl : public TWidgetControl<QTabWidget>, public TAccessibleParts
 {
     PELMORA_PUBLISHED
 
@@ -28,6 +30,11 @@ public:
     QWidget *ClientWidget() const override { return m_stack; }
     // Takes a page as the next tab; anything else is refused.
     void InsertControl(TControl *child) override;
+
+    int PartCount() const override { return count(); }
+    TPart Part(int index) const override;
+    int PartAt(QPoint point) const override;
+    void PressPart(int index) override { setCurrentIndex(index); }
 
 private:
     QWidget *m_stack;

@@ -25,6 +25,8 @@ public:
     int PageIndex() const;
 
     void SetBounds(int left, int top, int width, int height) override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Pane; }
+    QString AccessibleName() const override { return WithoutAccelerator(m_caption); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,7 @@
 #include "HitTable.h"
 
+#include <algorithm>
+
 using enum TUSState;
 
 namespace {
@@ -101,4 +103,47 @@ constinit const std::array<THitEntry, StateCount> HitTable = groupHitRows();
 bool Contains(const THitRect &r, int x, int y)
 {
     return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+bool Contains(const THitEntry &entry, int x, int y)
+{
+    return std::any_of(entry.rects.begin(), entry.rects.end(), [x, y](const THitRect &r) { return Contains(r, x, y); });
+}
+
+const THitEntry &HitEntry(TUSState state)
+{
+    return *std::find_if(HitTable.begin(), HitTable.end(), [state](const THitEntry &e) { return e.state == state; });
+}
+
+std::optional<TUSState> FirstHit(int x, int y, const std::function<bool(TUSState)> &eligible)
+{
+    for (const THitEntry &entry : HitTable) {
+        if ((!eligible || eligible(entry.state)) && Contains(entry, x, y))
+            return entry.state;
+    }
+    return std::nullopt;
+}
+
+TMapPoint ClickPoint(TUSState state)
+{
+    // The seed lies in the state's area, and for all but one state it is
+    // also where the state's rectangle is hit first. For that one the
+    // nearest such point still lies in the area (tst_mapaccessible checks
+    // every state).
+    const auto drawing = std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
+                                      [state](const TStateDrawing &d) { return d.state == state; });
+    const TMapPoint seed = drawing->seeds.front();
+    if (FirstHit(seed.x, seed.y) == state)
+        return seed;
+    std::optional<TMapPoint> nearest;
+    const auto distance = [seed](TMapPoint p) { return (p.x - seed.x) * (p.x - seed.x) + (p.y - seed.y) * (p.y - seed.y); };
+    for (const THitRect &r : HitEntry(state).rects) {
+        for (int y = r.top; y <= r.bottom; ++y) {
+            for (int x = r.left; x <= r.right; ++x) {
+                if ((!nearest || distance({x, y}) < distance(*nearest)) && FirstHit(x, y) == state)
+                    nearest = TMapPoint{x, y};
+            }
+        }
+    }
+    return *nearest;
 }

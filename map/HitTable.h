@@ -1,8 +1,11 @@
 #pragma once
 
+#include "MapGeometry.h"
 #include "USState.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 
 // A click rectangle in client pixels; all four edges are inclusive.
@@ -29,3 +32,15 @@ extern const std::array<THitEntry, StateCount> HitTable;
 
 // left <= x <= right and top <= y <= bottom.
 bool Contains(const THitRect &r, int x, int y);
+bool Contains(const THitEntry &entry, int x, int y);
+
+const THitEntry &HitEntry(TUSState state);
+
+// The state of the first entry that holds (x, y), trying only the states
+// `eligible` accepts (all of them when it is empty): the state a press
+// there raises when exactly those states have click handlers.
+std::optional<TUSState> FirstHit(int x, int y, const std::function<bool(TUSState)> &eligible = {});
+
+// Where a press picks the state for certain: a point of its area where its
+// own rectangle is the first hit, the one nearest its first fill seed.
+TMapPoint ClickPoint(TUSState state);

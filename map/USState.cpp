@@ -11,6 +11,22 @@ std::optional<TUSState> StateFromKey(QStringView key)
     return std::nullopt;
 }
 
+QString StateDisplayName(TUSState state)
+{
+    QString name;
+    for (const QChar c : StateInfo(state).key) {
+        if (c.isUpper() && !name.isEmpty())
+            name += u' ';
+        name += c;
+    }
+    return name;
+}
+
+QStringView StateAbbreviation(TUSState state)
+{
+    return StateInfo(state).label.right(2);
+}
+
 QString StateColorPropertyName(TUSState state)
 {
     return StateInfo(state).key + QLatin1String("Color");

@@ -93,6 +93,11 @@ constexpr const TUSStateInfo &StateInfo(TUSState state)
 // Exact, case-sensitive match against the fifty keys.
 std::optional<TUSState> StateFromKey(QStringView key);
 
+// "New Hampshire": the key with a space before each word after the first.
+QString StateDisplayName(TUSState state);
+// "NH": every label ends in it; a few labels point at a small state from the sea.
+QStringView StateAbbreviation(TUSState state);
+
 QString StateColorPropertyName(TUSState state); // "AlabamaColor"
 QString StateClickEventName(TUSState state);    // "OnAlabamaClick"
 

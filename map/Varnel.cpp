@@ -1,5 +1,6 @@
 #include "Varnel.h"
 
+#include "Application.h"
 #include "HitTable.h"
 #include "MapGeometry.h"
 #include "Published.h"
@@ -15,6 +16,7 @@ TtarvVarnel::TtarvVarnel(QWidget *owner) : TCustomControl(owner)
     Canvas().Pen().SetColor(LineColor);
     m_version = QStringLiteral("TtarvVarnel 1.6; " PELMORA_MAKER_NAME " 2000");
     m_colors.fill(clSilver);
+    setAccessibleName(QStringLiteral("Map of the United States"));
 }
 
 void TtarvVarnel::SetShowStateAbbreviations(bool value)
@@ -87,16 +89,35 @@ void TtarvVarnel::SetStateColor(TUSState state, TColor value)
 void TtarvVarnel::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     TCustomControl::MouseDown(button, shift, x, y);
-    for (const THitEntry &entry : HitTable) {
-        const TNotifyEvent &handler = m_events[int(entry.state)];
-        if (!handler)
-            continue;
-        if (std::any_of(entry.rects.begin(), entry.rects.end(),
-                        [x, y](const THitRect &r) { return Contains(r, x, y); })) {
-            handler(this);
-            return;
-        }
-    }
+    if (const std::optional<TUSState> state = StateAt(x, y))
+        m_events[int(*state)](this);
+}
+
+std::optional<TUSState> TtarvVarnel::StateAt(int x, int y) const
+{
+    return FirstHit(x, y, [this](TUSState state) { return bool(m_events[int(state)]); });
+}
+
+// The parts are the states in catalogue order, which is alphabetical.
+TAccessibleParts::TPart TtarvVarnel::Part(int index) const
+{
+    const TUSState state = TUSState(index);
+    QRect rect;
+    for (const THitRect &r : HitEntry(state).rects)
+        rect |= QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    return {StateDisplayName(state), StateAbbreviation(state).toString(), rect};
+}
+
+int TtarvVarnel::PartAt(QPoint point) const
+{
+    const std::optional<TUSState> state = StateAt(point.x(), point.y());
+    return state ? int(*state) : -1;
+}
+
+void TtarvVarnel::PressPart(int index)
+{
+    const TMapPoint p = ClickPoint(TUSState(index));
+    ProtectedCall([&] { MouseDown(mbLeft, ssLeft, p.x, p.y); });
 }
 
 const TClassInfo &TtarvVarnel::StaticClassInfo()

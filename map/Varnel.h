@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleParts.h"
 #include "CustomControl.h"
 #include "StateFacts.h"
 #include "USState.h"
@@ -9,8 +10,10 @@
 // The map of the fifty states: drawn anew on every paint from fixed lines,
 // each state flood-filled in its colour and labelled; a press inside a
 // state's click rectangle raises that state's click event. It also carries
-// the facts of every state, for whoever shows them.
-class TtarvVarnel : public TCustomControl
+// the facts of every state, for whoever shows them. Assistive technology
+// reads it as the map with the fifty states as its parts, in alphabetical
+// order, each pressed as a left press at its click point would.
+class TtarvVarnel : public TCustomControl, public TAccessibleParts
 {
     PELMORA_PUBLISHED
 
@@ -35,6 +38,15 @@ public:
     void SetStateClick(TUSState state, const TNotifyEvent &handler) { m_events[int(state)] = handler; }
 
     const TStateFacts &StateFacts(TUSState state) const { return StateFactsTable[int(state)]; }
+
+    // The state a press at (x, y) raises: the first whose rectangle holds
+    // the point among those with a click handler.
+    std::optional<TUSState> StateAt(int x, int y) const;
+
+    int PartCount() const override { return StateCount; }
+    TPart Part(int index) const override;
+    int PartAt(QPoint point) const override;
+    void PressPart(int index) override;
 
 protected:
     void CreateWnd() override;

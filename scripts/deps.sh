@@ -7,7 +7,8 @@
 set -euo pipefail
 
 group=${1:-build}
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev
+# qt6-wayland: the program's windows on a Wayland desktop.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-wayland
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 case "$group" in
 build) ;;
@@ -15,6 +16,12 @@ test)
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
+    # The package's checks (lintian, hardening-check, appstreamcli); the
+    # accessibility and Wayland tests: a headless compositor, a session bus
+    # with the accessibility services, and Python's AT-SPI bindings to read
+    # and drive the program.
+    packages+=(lintian devscripts appstream)
+    packages+=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
     ;;
 fuzz)
     packages+=(clang libclang-rt-14-dev)

@@ -1,21 +1,39 @@
 # Shared by the end-to-end tests: a private X server with a small window
-# manager, the program under test, and clean-up of every process started,
-# by its id, however the test ends.
+# manager, or a private Wayland compositor and session bus; the program under
+# test; and clean-up of every process started, by its id, and of the private
+# folder, however the test ends.
 set -euo pipefail
 
 PELMORA=${PELMORA:?path to the pelmora binary}
 pids=()
+runtime_dir=""
 # Waits return as soon as their condition holds; the bound only matters on a
 # loaded machine or in the sanitizer build, where everything starts slower.
 tries=300 # of 0.1 s
 
+# The processes a process started, and theirs, deepest first.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+
 cleanup() {
+    local all=() pid
+    # What a started process started in turn (a bus's services) goes too,
+    # should it outlive its parent.
     for pid in "${pids[@]}"; do
+        all+=($(descendants "$pid") "$pid")
+    done
+    for pid in "${all[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    [ -z "$runtime_dir" ] || rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
 
@@ -24,15 +42,22 @@ fail() {
     exit 1
 }
 
-start_display() {
-    local fifo
+# start_reporting WHAT COMMAND...: starts a server that writes where to reach
+# it as one line on descriptor 3, and sets REPLY to that line.
+start_reporting() {
+    local what=$1 fifo
+    shift
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    "$@" 3>"$fifo" >/dev/null 2>&1 &
     pids+=($!)
-    read -r -t 30 display <"$fifo" || fail "Xvfb did not start"
+    read -r -t 30 <"$fifo" || fail "$what did not start"
     rm -f "$fifo"
-    export DISPLAY=":$display"
+}
+
+start_display() {
+    start_reporting Xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp
+    export DISPLAY=":$REPLY"
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     # The window manager is up once it owns the screen's selection.
@@ -41,6 +66,42 @@ start_display() {
         sleep 0.1
     done
     fail "the window manager did not start"
+}
+
+# A headless Wayland compositor in a private runtime folder, instead of an X
+# server: with no DISPLAY and no QT_QPA_PLATFORM, the program can only open
+# its windows through Qt's Wayland plugin, as on a Wayland desktop.
+start_compositor() {
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir WAYLAND_DISPLAY=wayland-pelmora
+    unset DISPLAY QT_QPA_PLATFORM
+    weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
+        >"$runtime_dir/weston.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq "$tries"); do
+        [ -S "$runtime_dir/$WAYLAND_DISPLAY" ] && return 0
+        sleep 0.1
+    done
+    fail "weston did not start: $(cat "$runtime_dir/weston.log")"
+}
+
+# A private session bus on which Qt's accessibility bridge serves the
+# program's windows and controls (AT-SPI), as to a screen reader; the bus
+# starts the accessibility services itself, and they end with it.
+start_accessibility_bus() {
+    # The accessibility bus keeps its socket in the runtime folder: a
+    # private one, so that tests running side by side stay apart.
+    if [ -z "$runtime_dir" ]; then
+        runtime_dir=$(mktemp -d)
+        export XDG_RUNTIME_DIR=$runtime_dir
+    fi
+    start_reporting "the session bus" dbus-daemon --session --nofork --nopidfile --print-address=3
+    export DBUS_SESSION_BUS_ADDRESS=$REPLY QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# atspi COMMAND ARGS...: atspi.py on the program under test (see there).
+atspi() {
+    "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$1" "$program_pid" "${@:2}" || fail "atspi $*"
 }
 
 start_program() {

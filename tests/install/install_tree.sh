@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` of the build tree into a scratch DESTDIR puts the program,
-# a valid menu entry that starts it, and the icon at every theme size.
+# a valid menu entry that starts it, the icon at every theme size, a valid
+# software-centre entry for that menu entry, and a manual page that names
+# every key the windows' captions give.
 set -euo pipefail
 
 BUILD_DIR=${BUILD_DIR:?path to the build tree}
@@ -51,4 +53,22 @@ done
 svg="$icons/scalable/apps/pelmora.svg"
 [ -f "$svg" ] || fail "no scalable icon"
 grep -q '^<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "the scalable icon is no SVG"
+
+# The AppStream entry: appstreamcli checks it against the whole tree, where
+# the menu entry it launches must be, and may leave notes but no error or
+# warning.
+entries=("$usr"/share/metainfo/*.metainfo.xml)
+[ ${#entries[@]} = 1 ] && [ -f "${entries[0]}" ] || fail "${#entries[@]} AppStream entries"
+report=$(appstreamcli validate-tree --no-net "$usr" 2>&1) || fail "AppStream: $report"
+! grep -q '^ *[EW]:' <<< "$report" || fail "AppStream: $report"
+
+# Every Alt key the layouts' captions mark with "&", and the two the code
+# gives (the close button's and the label switch's other caption).
+manual=$(zcat "$usr/share/man/man1/pelmora.1.gz") || fail "no compressed manual page"
+source_dir=$(dirname "$0")/../..
+keys=$(sed -n "s/^ *Caption = '[^&']*&\(.\).*/\1/p" "$source_dir/app/PelmoraMain.layout" \
+           "$source_dir/about/AboutPelmora.layout.in" | tr '[:lower:]' '[:upper:]')
+for key in $keys C S; do
+    grep -q "^\.B Alt+$key\$" <<< "$manual" || fail "the manual page does not name Alt+$key"
+done
 echo "PASS"

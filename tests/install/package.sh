@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package holds the installed files and depends on the packages
 # that bring what the program needs at run time: every Qt library it links,
-# the X11 platform plugin, and the fonts its layouts' faces fall back to.
+# the X11 and Wayland platform plugins, and the fonts its layouts' faces fall
+# back to. Where LINTIAN and HARDENING_CHECK name those tools (a build that
+# is not instrumented), lintian finds no error or warning in it, and its
+# program is hardened.
 set -euo pipefail
 
 BUILD_DIR=${BUILD_DIR:?path to the build tree}
@@ -45,9 +48,21 @@ for lib in $qt_libs; do
     owner_in_depends "*/$lib"
 done
 owner_in_depends "*/platforms/libqxcb.so"
+owner_in_depends "*/platforms/libqwayland-generic.so"
 for family in "Liberation Sans" "URW Bookman" "DejaVu Sans"; do
     font=$(fc-list "$family" file | head -n1 | sed 's/: *$//')
     [ -n "$font" ] || fail "no font file of $family"
     owner_in_depends "$font"
 done
+
+if [ -n "${LINTIAN:-}" ]; then
+    report=$("$LINTIAN" --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+    program="$out/root/usr/bin/pelmora"
+    # PIE, stack protector, fortified functions, full RELRO; and the stack is
+    # not executable. (Control-flow protection is compiled in, but the C
+    # start-up files of Debian 12 carry no such mark, so no program linked
+    # with them can show it.)
+    report=$("$HARDENING_CHECK" --nocfprotection "$program" 2>&1) || fail "$report"
+    readelf -lW "$program" | grep -q 'GNU_STACK.* RW  ' || fail "the program's stack is executable"
+fi
 echo "PASS"

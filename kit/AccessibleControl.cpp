@@ -1,0 +1,202 @@
+#include "AccessibleControl.h"
+
+#include "AccessiblePart.h"
+#include "AccessibleParts.h"
+#include "Label.h"
+
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// The label among `siblings` that names `control`, if any.
+TLabel *labelOf(const TControl *control, const QList<TControl *> &siblings)
+{
+    for (TControl *sibling : siblings) {
+        auto *label = dynamic_cast<TLabel *>(sibling);
+        if (label && label->FocusControl() == control)
+            return label;
+    }
+    return nullptr;
+}
+
+// Creation order, with each labelled control moved to just after its label.
+QList<TControl *> readingOrder(const QList<TControl *> &controls)
+{
+    QList<TControl *> order;
+    for (TControl *control : controls) {
+        if (control->Decorative() || labelOf(control, controls))
+            continue;
+        order << control;
+        const auto *label = dynamic_cast<TLabel *>(control);
+        TControl *named = label ? label->FocusControl() : nullptr;
+        if (named && controls.contains(named) && !named->Decorative())
+            order << named;
+    }
+    return order;
+}
+
+QAccessibleInterface *interfaceOf(const TControl *control)
+{
+    return QAccessible::queryAccessibleInterface(control->Widget());
+}
+
+} // namespace
+
+TAccessibleControl::TAccessibleControl(TControl *control) : QAccessibleWidget(control->Widget()) {}
+
+TAccessibleControl::~TAccessibleControl()
+{
+    for (const QAccessible::Id id : m_partIds)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface *TAccessibleControl::Factory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    TControl *control = widget ? TControl::FromWidget(widget) : nullptr;
+    return control ? new TAccessibleControl(control) : nullptr;
+}
+
+TControl *TAccessibleControl::Control() const
+{
+    return TControl::FromWidget(widget());
+}
+
+QAccessibleInterface *TAccessibleControl::parent() const
+{
+    // A control whose parent keeps its children in a widget of its own (a
+    // form's scroll area) is that control's child all the same.
+    const TControl *parent = Control()->Parent();
+    if (parent && widget()->parentWidget() == parent->ClientWidget())
+        return interfaceOf(parent);
+    return QAccessibleWidget::parent();
+}
+
+const std::vector<QAccessible::Id> &TAccessibleControl::PartIds() const
+{
+    // Parts come and go with the control (a page control's tabs as its
+    // layout adds pages); each index keeps its interface.
+    auto *parts = dynamic_cast<TAccessibleParts *>(Control());
+    const std::size_t count = parts ? std::size_t(parts->PartCount()) : 0;
+    while (m_partIds.size() < count) {
+        const int index = int(m_partIds.size());
+        m_partIds.push_back(QAccessible::registerAccessibleInterface(new TAccessiblePart(widget(), parts, index)));
+    }
+    while (m_partIds.size() > count) {
+        QAccessible::deleteAccessibleInterface(m_partIds.back());
+        m_partIds.pop_back();
+    }
+    return m_partIds;
+}
+
+QList<QAccessibleInterface *> TAccessibleControl::Children() const
+{
+    QList<QAccessibleInterface *> children;
+    for (const QAccessible::Id id : PartIds())
+        children << QAccessible::accessibleInterface(id);
+    for (const TControl *control : readingOrder(Control()->Controls())) {
+        if (QAccessibleInterface *iface = interfaceOf(control))
+            children << iface;
+    }
+    return children;
+}
+
+int TAccessibleControl::childCount() const
+{
+    return int(Children().size());
+}
+
+QAccessibleInterface *TAccessibleControl::child(int index) const
+{
+    return Children().value(index);
+}
+
+int TAccessibleControl::indexOfChild(const QAccessibleInterface *child) const
+{
+    return int(Children().indexOf(child));
+}
+
+QAccessibleInterface *TAccessibleControl::childAt(int x, int y) const
+{
+    // A part is what a press there would pick, which is not always the part
+    // whose rectangle is drawn there.
+    if (auto *parts = dynamic_cast<TAccessibleParts *>(Control())) {
+        const int index = parts->PartAt(widget()->mapFromGlobal(QPoint(x, y)));
+        if (index >= 0)
+            return QAccessible::accessibleInterface(PartIds().at(std::size_t(index)));
+    }
+    return QAccessibleWidget::childAt(x, y);
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+TAccessibleControl::relations(QAccessible::Relation match) const
+{
+    auto relations = QAccessibleWidget::relations(match);
+    const TControl *parent = Control()->Parent();
+    if (match & QAccessible::Label && parent) {
+        if (const TLabel *label = labelOf(Control(), parent->Controls()))
+            relations.append({interfaceOf(label), QAccessible::Label});
+    }
+    if (match & QAccessible::Labelled) {
+        const auto *label = dynamic_cast<TLabel *>(Control());
+        if (const TControl *named = label ? label->FocusControl() : nullptr)
+            relations.append({interfaceOf(named), QAccessible::Labelled});
+    }
+    return relations;
+}
+
+QString TAccessibleControl::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? Control()->AccessibleName() : QAccessibleWidget::text(t);
+}
+
+QAccessible::Role TAccessibleControl::role() const
+{
+    return Control()->AccessibleRole();
+}
+
+bool TAccessibleControl::Pressable() const
+{
+    const QAccessible::Role r = role();
+    return r == QAccessible::Link || r == QAccessible::PushButton;
+}
+
+QStringList TAccessibleControl::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Pressable())
+        names.prepend(pressAction());
+    return names;
+}
+
+void TAccessibleControl::doAction(const QString &actionName)
+{
+    if (actionName != pressAction() || !Pressable()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // Once the caller has its answer, as a part's press (AccessiblePart.cpp).
+    QMetaObject::invokeMethod(
+        widget(),
+        [control = QPointer<QWidget>(widget())] {
+            if (control)
+                TControl::FromWidget(control)->Click();
+        },
+        Qt::QueuedConnection);
+}
+
+QStringList TAccessibleControl::keyBindingsForAction(const QString &actionName) const
+{
+    // A button's Alt key: the letter its caption marks with "&".
+    const auto *button = qobject_cast<const QAbstractButton *>(widget());
+    if (button && actionName == pressAction()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (!key.isEmpty())
+            return {key.toString(QKeySequence::NativeText)};
+    }
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include <vector>
+
+class TControl;
+
+// What assistive technology sees of a kit control: the role and name the
+// control gives (TControl::AccessibleRole, AccessibleName), and the kit's
+// own tree rather than Qt's widgets. A control's children are the controls
+// it holds, however deep the Qt widget they live in (a form's scroll area),
+// in reading order: creation order, except that a control a label names
+// (TLabel::FocusControl) comes right after that label and is labelled by
+// it. Decorative controls are left out. Links and buttons have a "Press"
+// action that clicks them as the mouse does, once the caller has had its
+// answer (the click may open a modal window); a control with parts
+// (TAccessibleParts) has those parts as its first children.
+class TAccessibleControl : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleControl(TControl *control);
+    ~TAccessibleControl() override;
+
+    // The factory the application installs (QAccessible::installFactory):
+    // every kit control is described by this class.
+    static QAccessibleInterface *Factory(const QString &className, QObject *object);
+
+    QAccessibleInterface *parent() const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
+
+private:
+    TControl *Control() const;
+    bool Pressable() const;
+    QList<QAccessibleInterface *> Children() const;
+    const std::vector<QAccessible::Id> &PartIds() const;
+
+    mutable std::vector<QAccessible::Id> m_partIds; // registered as parts appear, freed with this
+};

@@ -1,0 +1,85 @@
+#include "AccessiblePart.h"
+
+#include "AccessibleParts.h"
+
+TAccessiblePart::TAccessiblePart(QWidget *control, TAccessibleParts *parts, int index)
+    : m_control(control), m_parts(parts), m_index(index)
+{
+}
+
+bool TAccessiblePart::isValid() const
+{
+    return m_control;
+}
+
+QWindow *TAccessiblePart::window() const
+{
+    return m_control ? m_control->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *TAccessiblePart::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_control);
+}
+
+QString TAccessiblePart::text(QAccessible::Text t) const
+{
+    if (!m_control)
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+        return m_parts->Part(m_index).name;
+    case QAccessible::Description:
+        return m_parts->Part(m_index).description;
+    default:
+        return {};
+    }
+}
+
+QRect TAccessiblePart::rect() const
+{
+    if (!m_control)
+        return {};
+    const QRect local = m_parts->Part(m_index).rect;
+    return local.translated(m_control->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::Role TAccessiblePart::role() const
+{
+    return m_control ? m_parts->Part(m_index).role : QAccessible::NoRole;
+}
+
+QAccessible::State TAccessiblePart::state() const
+{
+    QAccessible::State state;
+    state.selected = m_control && m_parts->Part(m_index).selected;
+    state.invisible = !m_control || !m_control->isVisible();
+    state.offscreen = state.invisible;
+    state.disabled = !m_control || !m_control->isEnabled();
+    return state;
+}
+
+void *TAccessiblePart::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+}
+
+QStringList TAccessiblePart::actionNames() const
+{
+    return {pressAction()};
+}
+
+void TAccessiblePart::doAction(const QString &actionName)
+{
+    if (!m_control || actionName != pressAction())
+        return;
+    // Once the caller has its answer: a press may open a modal window, whose
+    // loop would hold a screen reader waiting on the call until it closes.
+    QMetaObject::invokeMethod(
+        m_control,
+        [control = m_control, parts = m_parts, index = m_index] {
+            if (control)
+                parts->PressPart(index);
+        },
+        Qt::QueuedConnection);
+}

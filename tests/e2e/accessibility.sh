@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The program as assistive technology sees it, over the real AT-SPI bus of a
+# private D-Bus session: the main window's tree, a state pressed through the
+# map's action opening its facts, which read as captioned values, and the
+# About window's texts and mail link (with a recording opener).
+source "$(dirname "$0")/session.sh"
+
+MAILTO=${PELMORA_MAILTO:?the mail address behind the labels}
+workdir=$(mktemp -d)
+trap 'cleanup; rm -rf "$workdir"' EXIT
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$workdir/calls" > "$workdir/xdg-open"
+chmod +x "$workdir/xdg-open"
+
+start_display
+start_accessibility_bus
+PATH=$workdir:$PATH BROWSER= start_program
+main=$(wait_window "United States of America")
+
+tree=$(atspi tree)
+echo "$tree"
+for line in "frame ' United States of America" "push button 'About'" "push button 'Close'" \
+            "image 'Map of the United States'" "push button 'Texas'" "push button 'Hide State Abbreviations'"; do
+    grep -qF "$line" <<< "$tree" || fail "the main window's tree lacks $line"
+done
+[ "$(grep -c "^    push button" <<< "$tree")" = 50 ] || fail "the map does not hold fifty states"
+
+# state, facts its window must read, in order
+check_state() {
+    local name=$1 pairs facts
+    shift
+    atspi press "$name"
+    facts=$(wait_window " Facts About $name\$")
+    pairs=$(atspi pairs " Facts About $name")
+    echo "$pairs"
+    [ "$(wc -l <<< "$pairs")" = 13 ] || fail "$name: $(wc -l <<< "$pairs") captioned values, not 13"
+    for fact in "$@"; do
+        grep -qxF "$fact" <<< "$pairs" || fail "$name: no '$fact'"
+    done
+    xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
+    wait_no_window " Facts About"
+}
+check_state Texas 'Nickname: "Lone Star State"' 'Capital: Austin' 'Entered Union Rank: 28'
+check_state "Rhode Island" 'Nickname: "Little Rhody; Ocean State"' 'Total Area: 1231 square miles' \
+    'Capital: Providence' 'Entered Union Rank: 13'
+check_state Delaware 'Capital: Dover' 'Entered Union Rank: 1'
+
+atspi press About
+about=$(wait_window " About Pelmora")
+texts=$(atspi texts " About Pelmora (whodunnit)")
+echo "$texts"
+for line in "page tab: Front" "page tab: Back" "page tab: Publications" "link: info@example.com"; do
+    grep -qxF "$line" <<< "$texts" || fail "the About window lacks $line"
+done
+atspi press Publications
+atspi press info@example.com
+for _ in $(seq 50); do
+    [ -s "$workdir/calls" ] && break
+    sleep 0.1
+done
+[ "$(cat "$workdir/calls" 2>/dev/null)" = "$MAILTO" ] || fail "the opener was called with: $(cat "$workdir/calls" 2>/dev/null)"
+xdotool windowactivate --sync "$about" key --clearmodifiers alt+F4
+wait_no_window " About Pelmora"
+
+atspi press Close
+wait_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+echo "PASS"

@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+"""Reads and works a running program's windows and controls over the
+accessibility bus (AT-SPI), as a screen reader does.
+
+  atspi.py window PID NAME   waits until the program shows a window so named
+  atspi.py press PID NAME    presses the control so named (its "press" action)
+  atspi.py tree PID          the program's tree to four levels, an object a
+                             line: role and name
+  atspi.py pairs PID TITLE   every "caption: value" of the window so named: a
+                             value and the label it is labelled by
+  atspi.py texts PID TITLE   every named text, picture, link and tab of the
+                             window so named, in tree order, as "role: name"
+
+Each waits up to 30 s for the program to answer; exit status 1 if it does not.
+"""
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# get_action_name is marked deprecated, but its replacement is missing from
+# the introspection data of AT-SPI 2.46 (Debian 12).
+warnings.simplefilter("ignore", DeprecationWarning)
+
+WAIT = 30.0
+
+
+def application(pid):
+    return next((app for app in children(Atspi.get_desktop(0)) if app.get_process_id() == pid), None)
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def descendants(node, depth=1):
+    for child in children(node):
+        yield child, depth
+        yield from descendants(child, depth + 1)
+
+
+def press_action(node):
+    for i in range(node.get_n_actions()):
+        if node.get_action_name(i).lower() == "press":
+            return i
+    return None
+
+
+def labelled_by(node):
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            return relation.get_target(0).get_name()
+    return None
+
+
+def find(pid, look):
+    """Calls look(app) until it gives something or the wait is over."""
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        try:
+            app = application(pid)
+            found = app and look(app)
+            if found:
+                return found
+        except GLib.Error:
+            pass  # the program is still building its tree
+        time.sleep(0.1)
+    return None
+
+
+def window(pid, name):
+    return find(pid, lambda app: next((w for w in children(app) if w.get_name() == name), None))
+
+
+def main(command="", pid="0", name=""):
+    pid = int(pid)
+    if command == "window":
+        if window(pid, name):
+            return 0
+        print(f"no window named '{name}'", file=sys.stderr)
+    elif command == "press":
+        def pressable(app):
+            for node, _ in descendants(app):
+                if node.get_name() == name and press_action(node) is not None:
+                    return node
+            return None
+        node = find(pid, pressable)
+        if node is not None and node.do_action(press_action(node)):
+            return 0
+        print(f"no control named '{name}' to press", file=sys.stderr)
+    elif command == "tree":
+        app = find(pid, lambda app: app.get_child_count() > 0 and app)
+        if app:
+            for node, depth in descendants(app):
+                if depth <= 4:
+                    print("  " * (depth - 1) + f"{node.get_role_name()} '{node.get_name()}'")
+            return 0
+        print("no windows", file=sys.stderr)
+    elif command in ("pairs", "texts"):
+        top = window(pid, name)
+        if top:
+            for node, _ in descendants(top):
+                if command == "pairs" and labelled_by(node) is not None:
+                    print(f"{labelled_by(node)}: {node.get_name()}")
+                elif command == "texts" and node.get_name() and \
+                        node.get_role_name() in ("label", "link", "image", "page tab"):
+                    print(f"{node.get_role_name()}: {node.get_name()}")
+            return 0
+        print(f"no window named '{name}'", file=sys.stderr)
+    else:
+        print(__doc__, file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:4]))
