@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,12 +21,8 @@ namespace {
 
 QString hitKey(int x, int y)
 {
-    for (const THitEntry &entry : HitTable) {
-        if (std::any_of(entry.rects.begin(), entry.rects.end(),
-                        [x, y](const THitRect &r) { return Contains(r, x, y); }))
-            return StateInfo(entry.state).key.toString();
-    }
-    return QStringLiteral("-");
+    const std::optional<TUSState> state = FirstHit(x, y);
+    return state ? StateInfo(*state).key.toString() : QStringLiteral("-");
 }
 
 // Lays the window out without mapping it, so nothing shows on the display.

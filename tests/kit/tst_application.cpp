@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "MessageBoxCloser.h"
+
 #include "BitBtn.h"
 #include "CustomControl.h"
 #include "Exception.h"
@@ -64,22 +66,10 @@ class TestApplication : public QObject
     Q_OBJECT
 
     // Error boxes run their own loop; a timer inside that loop records and closes them.
-    QStringList reported;
-    QTimer closer;
+    MessageBoxCloser boxes;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        connect(&closer, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                reported << box->text();
-                box->accept();
-            }
-        });
-        closer.start(10);
-    }
-
-    void init() { reported.clear(); }
+    void init() { boxes.texts.clear(); }
 
     void errorInHandlerIsReportedAndLoopGoesOn_data()
     {
@@ -114,7 +104,7 @@ private Q_SLOTS:
             control->failPaint = true;
             control->Refresh();
         }
-        QTRY_COMPARE(reported, QStringList{QStringLiteral("boom")});
+        QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("boom")});
 
         // The loop is still serving: a queued call runs, and the control still paints.
         bool ran = false;

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "MessageBoxCloser.h"
+
 #include "Exception.h"
 #include "HitTable.h"
 #include "Varnel.h"
@@ -83,17 +85,6 @@ class tst_HitTesting : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // A failed handler is reported in a modal box from the event loop;
-        // close each one, noting its text, so no test waits on it.
-        m_boxCloser.setInterval(10);
-        connect(&m_boxCloser, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                m_boxTexts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_boxCloser.start();
-
         m_shown = std::make_unique<TtarvVarnel>();
         m_shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_shown.get()));
@@ -103,7 +94,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_rec.clear();
-        m_boxTexts.clear();
+        m_boxes.texts.clear();
         for (TtarvVarnel *map : {m_shown.get(), m_hidden.get()}) {
             attach(*map, m_rec, Handlers::None);
             map->OnMouseDown = nullptr;
@@ -327,7 +318,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(571, 340));
         QCOMPARE(m_rec.log, genericFails ? QStringList{"down 571,340"} : QStringList{"Alabama"});
-        QTRY_COMPARE(m_boxTexts,
+        QTRY_COMPARE(m_boxes.texts,
                      QStringList{genericFails ? QStringLiteral("mouse-down failed") : QStringLiteral("Alabama failed")});
 
         map.OnMouseDown = nullptr;
@@ -335,12 +326,13 @@ private Q_SLOTS:
         QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(562, 200));
         QCOMPARE(m_rec.log, QStringList{"Indiana"});
         QTest::qWait(50);
-        QCOMPARE(m_boxTexts.size(), 1);
+        QCOMPARE(m_boxes.texts.size(), 1);
     }
 
 private:
-    QTimer m_boxCloser;
-    QStringList m_boxTexts;
+    // A failed handler is reported in a modal box from the event loop;
+    // this closes each one, noting its text, so no test waits on it.
+    MessageBoxCloser m_boxes;
     Recorder m_rec;
     std::unique_ptr<TtarvVarnel> m_shown;
     std::unique_ptr<TtarvVarnel> m_hidden;
