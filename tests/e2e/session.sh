@@ -56,14 +56,22 @@ start_reporting() {
 }
 
 start_display() {
-    start_reporting Xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp
-    export DISPLAY=":$REPLY"
-    openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    # The window manager is up once it owns the screen's selection.
-    for _ in $(seq "$tries"); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    local wm
+    # Now and then a server that a test beside this one is closing takes
+    # the new server's socket with it, and nothing can connect: the window
+    # manager ends at once, and a new server is started.
+    for _ in 1 2 3; do
+        start_reporting Xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp
+        export DISPLAY=":$REPLY"
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm=$!
+        pids+=($wm)
+        # The window manager is up once it owns the screen's selection.
+        for _ in $(seq "$tries"); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
     done
     fail "the window manager did not start"
 }
