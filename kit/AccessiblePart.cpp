@@ -52,7 +52,11 @@ QAccessible::Role TAccessiblePart::role() const
 QAccessible::State TAccessiblePart::state() const
 {
     QAccessible::State state;
-    state.selected = m_control && m_parts->Part(m_index).selected;
+    if (m_control) {
+        const TAccessibleParts::TPart part = m_parts->Part(m_index);
+        state.selected = part.selected;
+        state.focusable = state.focused = part.focused;
+    }
     state.invisible = !m_control || !m_control->isVisible();
     state.offscreen = state.invisible;
     state.disabled = !m_control || !m_control->isEnabled();

@@ -18,6 +18,7 @@ public:
         QRect rect; // in the control's pixels
         QAccessible::Role role = QAccessible::PushButton;
         bool selected = false;
+        bool focused = false; // keys go to it (a page control's shown tab)
     };
 
     virtual ~TAccessibleParts() = default;

@@ -14,21 +14,42 @@ TPageControl::TPageControl(QWidget *parent)
 {
     SetTabStop(true);
     resize(289, 193);
-    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!QAccessible::isActive() || index < 0)
-            return;
+    // The tabs are parts of this control to assistive technology, not of
+    // Qt's tab bar, which takes the focus for them.
+    tabBar()->installEventFilter(this);
+    connect(this, &QTabWidget::currentChanged, this, [this] {
         QAccessible::State changed;
         changed.selected = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        event.setChild(index); // the parts come first among the children
-        QAccessible::updateAccessibility(&event);
+        AnnounceTab(QAccessible::StateChanged, changed);
+        if (tabBar()->hasFocus())
+            AnnounceTab(QAccessible::Focus);
     });
+}
+
+bool TPageControl::eventFilter(QObject *watched, QEvent *event)
+{
+    // After Qt's own word on the tab bar, which readers cannot place.
+    if (watched == tabBar() && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, [this] { AnnounceTab(QAccessible::Focus); }, Qt::QueuedConnection);
+    return TWidgetControl<QTabWidget>::eventFilter(watched, event);
+}
+
+void TPageControl::AnnounceTab(QAccessible::Event what, QAccessible::State changed)
+{
+    if (!QAccessible::isActive() || currentIndex() < 0)
+        return;
+    QAccessibleStateChangeEvent stateEvent(this, changed);
+    QAccessibleEvent focusEvent(this, what);
+    QAccessibleEvent &event = what == QAccessible::StateChanged ? stateEvent : focusEvent;
+    event.setChild(currentIndex()); // the parts come first among the children
+    QAccessible::updateAccessibility(&event);
 }
 
 TAccessibleParts::TPart TPageControl::Part(int index) const
 {
     const QRect tab = tabBar()->tabRect(index).translated(tabBar()->pos());
-    return {WithoutAccelerator(tabText(index)), {}, tab, QAccessible::PageTab, index == currentIndex()};
+    const bool shown = index == currentIndex();
+    return {WithoutAccelerator(tabText(index)), {}, tab, QAccessible::PageTab, shown, shown && tabBar()->hasFocus()};
 }
 
 int TPageControl::PartAt(QPoint point) const

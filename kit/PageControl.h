@@ -36,6 +36,13 @@ public:
     int PartAt(QPoint point) const override;
     void PressPart(int index) override { setCurrentIndex(index); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Tells assistive technology that the shown tab has the keys.
+    void AnnounceTab(QAccessible::Event what, QAccessible::State changed = {});
+
 private:
     QWidget *m_stack;
 };
