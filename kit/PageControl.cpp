@@ -20,9 +20,10 @@ TPageControl::TPageControl(QWidget *parent)
     connect(this, &QTabWidget::currentChanged, this, [this] {
         QAccessible::State changed;
         changed.selected = true;
-        AnnounceTab(QAccessible::StateChanged, changed);
+        QAccessibleStateChangeEvent selected(this, changed);
+        AnnounceShownTab(selected);
         if (tabBar()->hasFocus())
-            AnnounceTab(QAccessible::Focus);
+            AnnounceShownTabFocus();
     });
 }
 
@@ -30,19 +31,22 @@ bool TPageControl::eventFilter(QObject *watched, QEvent *event)
 {
     // After Qt's own word on the tab bar, which readers cannot place.
     if (watched == tabBar() && event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, [this] { AnnounceTab(QAccessible::Focus); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { AnnounceShownTabFocus(); }, Qt::QueuedConnection);
     return TWidgetControl<QTabWidget>::eventFilter(watched, event);
 }
 
-void TPageControl::AnnounceTab(QAccessible::Event what, QAccessible::State changed)
+void TPageControl::AnnounceShownTab(QAccessibleEvent &event)
 {
     if (!QAccessible::isActive() || currentIndex() < 0)
         return;
-    QAccessibleStateChangeEvent stateEvent(this, changed);
-    QAccessibleEvent focusEvent(this, what);
-    QAccessibleEvent &event = what == QAccessible::StateChanged ? stateEvent : focusEvent;
     event.setChild(currentIndex()); // the parts come first among the children
     QAccessible::updateAccessibility(&event);
+}
+
+void TPageControl::AnnounceShownTabFocus()
+{
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    AnnounceShownTab(focus);
 }
 
 TAccessibleParts::TPart TPageControl::Part(int index) const

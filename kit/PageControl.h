@@ -40,8 +40,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Tells assistive technology that the shown tab has the keys.
-    void AnnounceTab(QAccessible::Event what, QAccessible::State changed = {});
+    // Tells assistive technology of the shown tab: that it has the keys,
+    // or that it is now the selected one.
+    void AnnounceShownTab(QAccessibleEvent &event);
+    void AnnounceShownTabFocus();
 
 private:
     QWidget *m_stack;
