@@ -7,17 +7,22 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <optional>
+
 namespace {
 
-TMouseButton mouseButton(Qt::MouseButton button)
+// A mouse's side buttons (back, forward) and any others press nothing.
+std::optional<TMouseButton> mouseButton(Qt::MouseButton button)
 {
     switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
     case Qt::RightButton:
         return mbRight;
     case Qt::MiddleButton:
         return mbMiddle;
     default:
-        return mbLeft;
+        return std::nullopt;
     }
 }
 
@@ -96,10 +101,14 @@ void TCustomControl::resizeEvent(QResizeEvent *event)
     m_canvas.SetSurface(&m_surface);
 }
 
-void TCustomControl::DispatchMouseDown(QMouseEvent *event, TShiftState extra)
+bool TCustomControl::DispatchMouseDown(QMouseEvent *event, TShiftState extra)
 {
+    const std::optional<TMouseButton> button = mouseButton(event->button());
+    if (!button)
+        return false;
     const QPoint p = event->position().toPoint();
-    ProtectedCall([&] { MouseDown(mouseButton(event->button()), shiftState(event) | extra, p.x(), p.y()); });
+    ProtectedCall([&] { MouseDown(*button, shiftState(event) | extra, p.x(), p.y()); });
+    return true;
 }
 
 void TCustomControl::mousePressEvent(QMouseEvent *event)
@@ -109,8 +118,7 @@ void TCustomControl::mousePressEvent(QMouseEvent *event)
 
 void TCustomControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    DispatchMouseDown(event, ssDouble);
-    if (ControlStyle() & csDoubleClicks)
+    if (DispatchMouseDown(event, ssDouble) && (ControlStyle() & csDoubleClicks))
         DblClick();
 }
 

@@ -58,7 +58,8 @@ protected:
     void ColorChanged() override;
 
 private:
-    void DispatchMouseDown(QMouseEvent *event, TShiftState extra);
+    // Raises MouseDown for a left, right or middle press; false for any other button.
+    bool DispatchMouseDown(QMouseEvent *event, TShiftState extra);
 
     TCanvas m_canvas;
     QImage m_surface;

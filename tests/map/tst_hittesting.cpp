@@ -173,6 +173,9 @@ private Q_SLOTS:
         button("middle", {76, 410}, Qt::MiddleButton, {}, Alaska);
         button("shift+ctrl", {76, 410}, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, Alaska);
         button("right, fall-through", {562, 200}, Qt::RightButton, {}, Indiana);
+        // A mouse's side buttons are no press at all.
+        button("back side button", {76, 410}, Qt::BackButton, {}, std::nullopt);
+        button("forward side button", {696, 212}, Qt::ForwardButton, {}, std::nullopt);
 
         // Nothing lies right of x 770 or below y 500.
         all("ME right edge", {770, 50}, Maine);
