@@ -55,13 +55,25 @@ QString TApplication::Title() const
 // unwound: a handler may have failed in the middle of painting.
 void TApplication::ShowException(const QString &message)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, message] {
-            QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok, QApplication::activeWindow());
-            box.exec();
-        },
-        Qt::QueuedConnection);
+    if ((m_showingExceptions && message == m_showingException) || m_waitingExceptions.contains(message))
+        return;
+    m_waitingExceptions << message;
+    if (!m_showingExceptions && m_waitingExceptions.size() == 1)
+        QMetaObject::invokeMethod(this, &TApplication::ShowWaitingExceptions, Qt::QueuedConnection);
+}
+
+void TApplication::ShowWaitingExceptions()
+{
+    if (m_showingExceptions)
+        return;
+    m_showingExceptions = true;
+    while (!m_waitingExceptions.isEmpty()) {
+        m_showingException = m_waitingExceptions.takeFirst();
+        QMessageBox box(QMessageBox::Critical, Title(), m_showingException, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+    m_showingExceptions = false;
 }
 
 void TApplication::ProtectedCall(const std::function<void()> &handler)

@@ -42,6 +42,10 @@ public:
     WId Handle() const;
     QString Title() const;
 
+    // Reports an error in a message box from the message loop. One box
+    // shows at a time: errors raised meanwhile wait for it, and a message
+    // that is showing or waiting already is not queued again (a handler
+    // that fails on every paint raises one box, not one per paint).
     void ShowException(const QString &message);
     void ProtectedCall(const std::function<void()> &handler);
 
@@ -49,8 +53,13 @@ public:
     static bool CheckDisplay(const char *program);
 
 private:
+    void ShowWaitingExceptions();
+
     std::unique_ptr<QApplication> m_ownApp;
     TForm *m_mainForm = nullptr;
+    QStringList m_waitingExceptions;
+    QString m_showingException;
+    bool m_showingExceptions = false;
 };
 
 extern TApplication *Application;

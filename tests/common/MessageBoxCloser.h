@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Closes every message box that comes up while it lives, as a user would
 // with OK, and keeps their texts: a failed handler is reported in such a
 // box, which would otherwise hold a test up.
@@ -17,6 +19,8 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 texts << box->text();
+                if (whileShown)
+                    whileShown(box->text());
                 box->done(QMessageBox::Ok);
             }
         });
@@ -24,6 +28,8 @@ public:
     }
 
     QStringList texts;
+    // Runs while each box still shows, before it is closed.
+    std::function<void(const QString &)> whileShown;
 
 private:
     QTimer m_timer;

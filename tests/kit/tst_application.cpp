@@ -69,7 +69,41 @@ class TestApplication : public QObject
     MessageBoxCloser boxes;
 
 private Q_SLOTS:
-    void init() { boxes.texts.clear(); }
+    void init()
+    {
+        boxes.texts.clear();
+        boxes.whileShown = nullptr;
+    }
+
+    // One box at a time, each message once while it shows or waits, the
+    // others in the order they came.
+    void oneBoxAtATime()
+    {
+        int depth = 0;
+        int deepest = 0;
+        boxes.whileShown = [&](const QString &text) {
+            deepest = std::max(deepest, ++depth);
+            if (text == QLatin1String("boom")) {
+                Application->ShowException(QStringLiteral("boom")); // showing: dropped
+                Application->ShowException(QStringLiteral("late")); // waits for this box
+                QCoreApplication::processEvents();
+            }
+            --depth;
+        };
+        for (int i = 0; i < 3; ++i)
+            Application->ShowException(QStringLiteral("boom"));
+        Application->ShowException(QStringLiteral("other"));
+        Application->ShowException(QStringLiteral("other"));
+        QTRY_COMPARE(boxes.texts, (QStringList{"boom", "other", "late"}));
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts.size(), 3);
+        QCOMPARE(deepest, 1);
+
+        // Once a box has closed, the same message shows again.
+        boxes.whileShown = nullptr;
+        Application->ShowException(QStringLiteral("boom"));
+        QTRY_COMPARE(boxes.texts.size(), 4);
+    }
 
     void errorInHandlerIsReportedAndLoopGoesOn_data()
     {
