@@ -6,9 +6,6 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
-#include <QPointer>
-
-#include <algorithm>
 
 namespace {
 
@@ -181,12 +178,7 @@ void TAccessibleControl::doAction(const QString &actionName)
     }
     // Once the caller has its answer, as a part's press (AccessiblePart.cpp).
     QMetaObject::invokeMethod(
-        widget(),
-        [control = QPointer<QWidget>(widget())] {
-            if (control)
-                TControl::FromWidget(control)->Click();
-        },
-        Qt::QueuedConnection);
+        widget(), [control = Control()] { control->Click(); }, Qt::QueuedConnection);
 }
 
 QStringList TAccessibleControl::keyBindingsForAction(const QString &actionName) const

@@ -79,11 +79,7 @@ void TAccessiblePart::doAction(const QString &actionName)
         return;
     // Once the caller has its answer: a press may open a modal window, whose
     // loop would hold a screen reader waiting on the call until it closes.
+    // Qt drops the call if the control is gone by then.
     QMetaObject::invokeMethod(
-        m_control,
-        [control = m_control, parts = m_parts, index = m_index] {
-            if (control)
-                parts->PressPart(index);
-        },
-        Qt::QueuedConnection);
+        m_control, [parts = m_parts, index = m_index] { parts->PressPart(index); }, Qt::QueuedConnection);
 }

@@ -107,8 +107,9 @@ def main(command="", pid="0", name=""):
         top = window(pid, name)
         if top:
             for node, _ in descendants(top):
-                if command == "pairs" and labelled_by(node) is not None:
-                    print(f"{labelled_by(node)}: {node.get_name()}")
+                label = labelled_by(node) if command == "pairs" else None
+                if label is not None:
+                    print(f"{label}: {node.get_name()}")
                 elif command == "texts" and node.get_name() and \
                         node.get_role_name() in ("label", "link", "image", "page tab"):
                     print(f"{node.get_role_name()}: {node.get_name()}")
