@@ -1,6 +1,7 @@
 #include "BitBtn.h"
 
 #include "Form.h"
+#include "Picture.h"
 #include "Published.h"
 
 #include <QBitmap>
@@ -45,7 +46,7 @@ void TBitBtn::SetKind(TBitBtnKind kind)
         setText(QStringLiteral("&Close"));
         // Our own picture: the style's standard one has Qt search the
         // desktop's icon themes, a large part of the program's start-up.
-        const QImage picture(QStringLiteral(":/kit/close.xpm"));
+        const QImage picture = ReadPicture(QStringLiteral(":/kit/close.xpm"));
         setIcon(glyphIcon(picture, 1));
         setIconSize(picture.size());
     }
@@ -69,7 +70,7 @@ void TBitBtn::UpdateIcon()
         setIcon(QIcon());
         return;
     }
-    const QImage image(m_glyph);
+    const QImage image = ReadPicture(m_glyph);
     if (image.isNull())
         throw Exception(QStringLiteral("cannot load the glyph %1").arg(m_glyph));
     setIcon(glyphIcon(image, m_numGlyphs));

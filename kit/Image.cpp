@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include "Exception.h"
+#include "Picture.h"
 #include "Published.h"
 
 #include <QMouseEvent>
@@ -13,8 +14,8 @@ TImage::TImage(QWidget *parent) : TWidgetControl<QWidget>(parent)
 
 void TImage::SetPicture(const QString &resource)
 {
-    QPixmap pixmap;
-    if (!resource.isEmpty() && !pixmap.load(resource))
+    const QPixmap pixmap = resource.isEmpty() ? QPixmap() : QPixmap::fromImage(ReadPicture(resource));
+    if (!resource.isEmpty() && pixmap.isNull())
         throw Exception(QStringLiteral("cannot load the picture %1").arg(resource));
     m_picture = resource;
     m_pixmap = pixmap;

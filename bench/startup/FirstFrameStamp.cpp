@@ -24,6 +24,8 @@ bool FirstFrameStamp::eventFilter(QObject *watched, QEvent *event)
                 std::fprintf(stderr, "first-frame %lld\n",
                              static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
                 std::fflush(stderr);
+                if (qEnvironmentVariableIntValue("FIRST_FRAME_QUIT") == 1)
+                    QCoreApplication::quit();
             },
             Qt::QueuedConnection);
     }

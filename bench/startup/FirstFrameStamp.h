@@ -4,7 +4,9 @@
 
 // Watches every event of the application it is loaded into; after the first
 // paint cycle of any widget (painted and flushed to the display) it prints
-// "first-frame <microseconds since the epoch>" on stderr, once.
+// "first-frame <microseconds since the epoch>" on stderr, once. With
+// FIRST_FRAME_QUIT=1 in the environment the application then quits, so that a
+// profiler run covers exactly the start-up.
 class FirstFrameStamp : public QObject
 {
 public:

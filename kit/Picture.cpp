@@ -1,0 +1,13 @@
+#include "Picture.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+QImage ReadPicture(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
