@@ -8,37 +8,37 @@ std::vector<const TPropInfo *> TClassInfo::AllProperties() const
     return all;
 }
 
-const TPropInfo *TClassInfo::FindProperty(const QString &name) const
+namespace {
+
+// Names match regardless of case, as layouts write them. Most candidates
+// differ in length, which settles them without comparing characters.
+template<class Info>
+const Info *findNamed(const TClassInfo *c, std::vector<Info> TClassInfo::*list, const QString &name)
 {
-    for (const TClassInfo *c = this; c; c = c->parent) {
-        for (const TPropInfo &p : c->properties) {
-            if (p.name.compare(name, Qt::CaseInsensitive) == 0)
-                return &p;
+    for (; c; c = c->parent) {
+        for (const Info &info : c->*list) {
+            if (info.name.size() == name.size() && info.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &info;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const TPropInfo *TClassInfo::FindProperty(const QString &name) const
+{
+    return findNamed(this, &TClassInfo::properties, name);
 }
 
 const TMethodInfo *TClassInfo::FindMethod(const QString &name) const
 {
-    for (const TClassInfo *c = this; c; c = c->parent) {
-        for (const TMethodInfo &m : c->methods) {
-            if (m.name.compare(name, Qt::CaseInsensitive) == 0)
-                return &m;
-        }
-    }
-    return nullptr;
+    return findNamed(this, &TClassInfo::methods, name);
 }
 
 const TFieldInfo *TClassInfo::FindField(const QString &name) const
 {
-    for (const TClassInfo *c = this; c; c = c->parent) {
-        for (const TFieldInfo &f : c->fields) {
-            if (f.name.compare(name, Qt::CaseInsensitive) == 0)
-                return &f;
-        }
-    }
-    return nullptr;
+    return findNamed(this, &TClassInfo::fields, name);
 }
 
 bool TClassInfo::InheritsFrom(const TClassInfo &other) const
