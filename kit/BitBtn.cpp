@@ -54,7 +54,11 @@ void TBitBtn::SetKind(TBitBtnKind kind)
 
 void TBitBtn::SetGlyph(const QString &resource)
 {
+    const QImage image = resource.isEmpty() ? QImage() : ReadPicture(resource);
+    if (!resource.isEmpty() && image.isNull())
+        throw Exception(QStringLiteral("cannot load the glyph %1").arg(resource));
     m_glyph = resource;
+    m_glyphImage = image;
     UpdateIcon();
 }
 
@@ -66,15 +70,12 @@ void TBitBtn::SetNumGlyphs(int count)
 
 void TBitBtn::UpdateIcon()
 {
-    if (m_glyph.isEmpty()) {
+    if (m_glyphImage.isNull()) {
         setIcon(QIcon());
         return;
     }
-    const QImage image = ReadPicture(m_glyph);
-    if (image.isNull())
-        throw Exception(QStringLiteral("cannot load the glyph %1").arg(m_glyph));
-    setIcon(glyphIcon(image, m_numGlyphs));
-    setIconSize(QSize(image.width() / m_numGlyphs, image.height()));
+    setIcon(glyphIcon(m_glyphImage, m_numGlyphs));
+    setIconSize(QSize(m_glyphImage.width() / m_numGlyphs, m_glyphImage.height()));
 }
 
 void TBitBtn::Click()

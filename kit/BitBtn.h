@@ -2,6 +2,7 @@
 
 #include "Control.h"
 
+#include <QImage>
 #include <QPushButton>
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
@@ -35,5 +36,6 @@ private:
 
     TBitBtnKind m_kind = bkCustom;
     QString m_glyph;
+    QImage m_glyphImage; // decoded once, framed again when NumGlyphs changes
     int m_numGlyphs = 1;
 };

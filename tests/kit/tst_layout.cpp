@@ -154,6 +154,8 @@ private Q_SLOTS:
         // Setters and parents that refuse a value raise plain exceptions; the line is added.
         QTest::newRow("picture that does not load")
             << head + "  object Image1: TImage\n    Picture = ':/nowhere.xpm'\n  end\nend\n" << 4 << "Picture";
+        QTest::newRow("glyph that does not load")
+            << head + "  object Button1: TBitBtn\n    Glyph = ':/nowhere.xpm'\n  end\nend\n" << 4 << "Glyph";
         QTest::newRow("child a page control cannot hold")
             << head + "  object Pages: TPageControl\n    object Label2: TLabel\n    end\n  end\nend\n" << 4
             << "Label2";
