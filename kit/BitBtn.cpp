@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Picture.h"
+#include "PixelArt.h"
 #include "Published.h"
 
 #include <QBitmap>
@@ -12,20 +13,24 @@
 namespace {
 
 // An image of `frames` frames side by side (normal, then disabled) whose
-// lower-left pixel's colour is transparent.
+// lower-left pixel's colour is transparent. Each frame comes doubled too
+// (PixelArt), which denser screens draw from.
 QIcon glyphIcon(const QImage &image, int frames)
 {
     const int frameWidth = image.width() / frames;
     const QRgb transparent = image.pixel(0, image.height() - 1);
-    const auto frame = [&](int index) {
-        QPixmap pixmap = QPixmap::fromImage(image.copy(index * frameWidth, 0, frameWidth, image.height()));
+    const auto masked = [transparent](const QImage &frame) {
+        QPixmap pixmap = QPixmap::fromImage(frame);
         pixmap.setMask(pixmap.createMaskFromColor(QColor::fromRgb(transparent), Qt::MaskInColor));
         return pixmap;
     };
     QIcon icon;
-    icon.addPixmap(frame(0), QIcon::Normal);
-    if (frames > 1)
-        icon.addPixmap(frame(1), QIcon::Disabled);
+    for (int index = 0; index < qMin(frames, 2); ++index) {
+        const QImage frame = image.copy(index * frameWidth, 0, frameWidth, image.height());
+        const QIcon::Mode mode = index == 0 ? QIcon::Normal : QIcon::Disabled;
+        icon.addPixmap(masked(frame), mode);
+        icon.addPixmap(masked(PixelArt::Doubled(frame)), mode);
+    }
     return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "Picture.h"
+#include "PixelArt.h"
 #include "Published.h"
 
 #include <QMouseEvent>
@@ -19,6 +20,7 @@ void TImage::SetPicture(const QString &resource)
         throw Exception(QStringLiteral("cannot load the picture %1").arg(resource));
     m_picture = resource;
     m_pixmap = pixmap;
+    m_dense = QPixmap();
     SetBounds(Left(), Top(), Width(), Height());
     update();
 }
@@ -53,7 +55,22 @@ void TImage::paintEvent(QPaintEvent *)
     if (m_pixmap.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_pixmap);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio <= 1) {
+        painter.drawPixmap(0, 0, m_pixmap);
+        return;
+    }
+    // On a denser screen the picture is doubled as pixel art (hard edges,
+    // smooth diagonals) until it has pixels enough, rather than blown up
+    // into blocks; Qt scales it down the rest of the way (1.5, 3).
+    if (m_dense.isNull() || m_dense.devicePixelRatio() < ratio) {
+        QImage dense = m_pixmap.toImage();
+        while (dense.devicePixelRatio() < ratio)
+            dense = PixelArt::Doubled(dense);
+        m_dense = QPixmap::fromImage(dense);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_dense.devicePixelRatio() != ratio);
+    painter.drawPixmap(0, 0, m_dense);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)

@@ -9,6 +9,7 @@
 // whatever is behind it (transparent pixels stay so). Picture names the
 // image file, normally a Qt resource such as ":/about/book.xpm". With
 // AutoSize the control takes the picture's size, whatever bounds it is given.
+// On a screen of higher density it is drawn from a doubled copy (PixelArt).
 // A left click inside it raises OnClick. For assistive technology a picture
 // with an OnClick handler is a link; one that is neither a link nor given an
 // accessible name (QWidget::setAccessibleName) is decoration, left out.
@@ -36,5 +37,6 @@ protected:
 private:
     QString m_picture;
     QPixmap m_pixmap;
+    QPixmap m_dense; // the picture at the screen's density, made when first drawn there
     bool m_autoSize = false;
 };

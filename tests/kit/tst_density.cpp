@@ -1,0 +1,121 @@
+// Controls on a screen of twice the density (run with QT_SCALE_FACTOR=2).
+#include "BitBtn.h"
+#include "Image.h"
+#include "PixelArt.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb Blue = 0xFF0000FF;
+constexpr QRgb White = 0xFFFFFFFF;
+
+// A 2 x 2 staircase, red over blue: "rb" / "rr".
+const char Staircase[] = "/* XPM */\n"
+                         "static const char *staircase[] = {\n"
+                         "\"2 2 2 1\",\n"
+                         "\"r c #FF0000\",\n"
+                         "\"b c #0000FF\",\n"
+                         "\"rb\",\n"
+                         "\"rr\"};\n";
+
+// Two frames of 2 x 2 side by side, keyed on white (the lower-left pixel).
+const char Glyph[] = "/* XPM */\n"
+                     "static const char *glyph[] = {\n"
+                     "\"4 2 3 1\",\n"
+                     "\"w c #FFFFFF\",\n"
+                     "\"r c #FF0000\",\n"
+                     "\"b c #0000FF\",\n"
+                     "\"rbbb\",\n"
+                     "\"wrbb\"};\n";
+
+QList<QRgb> pixels(const QImage &image)
+{
+    QList<QRgb> all;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x)
+            all += argb.pixel(x, y);
+    }
+    return all;
+}
+
+} // namespace
+
+class tst_Density : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void pictureIsDoubledAsPixelArt();
+    void glyphHasADoubledFrame();
+
+private:
+    QString write(const char *name, const char *contents);
+
+    QTemporaryDir m_dir;
+};
+
+void tst_Density::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QWidget probe;
+    QCOMPARE(probe.devicePixelRatioF(), 2.0);
+}
+
+QString tst_Density::write(const char *name, const char *contents)
+{
+    const QString path = m_dir.filePath(QLatin1String(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(contents);
+    return path;
+}
+
+// Blown up, the staircase's step would be a 2 x 2 block; doubled, the inner
+// corner is filled in.
+void tst_Density::pictureIsDoubledAsPixelArt()
+{
+    TImage image;
+    image.SetAutoSize(true);
+    image.SetPicture(write("staircase.xpm", Staircase));
+    QCOMPARE(image.size(), QSize(2, 2));
+
+    QImage shown(4, 4, QImage::Format_ARGB32);
+    shown.setDevicePixelRatio(2);
+    shown.fill(Qt::transparent);
+    image.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QCOMPARE(pixels(shown), (QList<QRgb>{Red, Red, Blue, Blue,
+                                         Red, Red, Red, Blue,
+                                         Red, Red, Red, Red,
+                                         Red, Red, Red, Red}));
+}
+
+void tst_Density::glyphHasADoubledFrame()
+{
+    TBitBtn button;
+    button.SetGlyph(write("glyph.xpm", Glyph));
+    button.SetNumGlyphs(2);
+
+    const QImage dense = button.icon().pixmap(QSize(2, 2), 2.0).toImage();
+    QCOMPARE(dense.size(), QSize(4, 4));
+    const QImage frame = QImage(m_dir.filePath(QStringLiteral("glyph.xpm"))).copy(0, 0, 2, 2);
+    QImage expected = PixelArt::Doubled(frame).convertToFormat(QImage::Format_ARGB32);
+    // The key colour is cut out, at twice the density too.
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (expected.pixel(x, y) == White)
+                expected.setPixel(x, y, 0);
+        }
+    }
+    QCOMPARE(pixels(dense), pixels(expected));
+}
+
+PELMORA_TEST_MAIN(tst_Density)
+#include "tst_density.moc"
