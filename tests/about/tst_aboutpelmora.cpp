@@ -1,7 +1,7 @@
 #include "AboutPelmora.h"
 
 #include "TestMain.h"
-#include "kit/UrlCatcher.h"
+#include "UrlCatcher.h"
 
 #include <QApplication>
 #include <QPointer>

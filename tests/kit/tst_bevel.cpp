@@ -3,6 +3,8 @@
 #include "Label.h"
 #include "LayoutReader.h"
 #include "TestMain.h"
+#include "TextPicture.h"
+#include "WidgetPicture.h"
 
 #include <QImage>
 #include <QWindow>
@@ -13,33 +15,12 @@
 // 'h' the button highlight colour, '.' left undrawn.
 namespace {
 
-// What the widget itself draws, on a transparent ground.
-QImage drawn(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 QStringList picture(QWidget *widget)
 {
-    const QImage image = drawn(widget);
-    const QRgb shadow = ColorToQRgb(clBtnShadow);
-    const QRgb highlight = ColorToQRgb(clBtnHighlight);
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            row += qAlpha(pixel) == 0             ? u'.'
-                   : (pixel | 0xFF000000) == shadow    ? u's'
-                   : (pixel | 0xFF000000) == highlight ? u'h'
-                                                       : u'?';
-        }
-        rows << row;
-    }
-    return rows;
+    const TextPicture pictures({{u'.', qRgba(0, 0, 0, 0)},
+                                {u's', ColorToQRgb(clBtnShadow)},
+                                {u'h', ColorToQRgb(clBtnHighlight)}});
+    return pictures.rows(widgetPicture(widget));
 }
 
 std::unique_ptr<QWidget> readBevel(const QString &properties)

@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "TextPicture.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -12,52 +14,14 @@ namespace {
 
 constexpr TColor LineColor = 0x400000;
 
-TColor colorOf(QChar c)
+// Made anew each time: clBtnFace shows what the application's palette says.
+TextPicture pictures()
 {
-    switch (c.toLatin1()) {
-    case '#':
-        return LineColor;
-    case 'x':
-        return clSilver;
-    case 'o':
-        return clRed;
-    case 'b':
-        return ColorToRGB(clBtnFace);
-    default:
-        return clWhite;
-    }
-}
-
-QImage imageFrom(const QStringList &rows)
-{
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, ColorToQRgb(colorOf(rows[y][x])));
-    }
-    return image;
-}
-
-QStringList picture(const TCanvas &canvas)
-{
-    QStringList rows;
-    const QImage &image = *canvas.Surface();
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const TColor color = canvas.Pixels(x, y);
-            QChar c = u'?';
-            for (const QChar candidate : QStringView(u".#xob")) {
-                if (colorOf(candidate) == color) {
-                    c = candidate;
-                    break;
-                }
-            }
-            row += c;
-        }
-        rows += row;
-    }
-    return rows;
+    return TextPicture({{u'.', ColorToQRgb(clWhite)},
+                        {u'#', ColorToQRgb(LineColor)},
+                        {u'x', ColorToQRgb(clSilver)},
+                        {u'o', ColorToQRgb(clRed)},
+                        {u'b', ColorToQRgb(ColorToRGB(clBtnFace))}});
 }
 
 const QStringList Blank{"........", "........", "........", "........",
@@ -67,7 +31,7 @@ const QStringList Blank{"........", "........", "........", "........",
 struct Sheet
 {
     Sheet() { canvas.SetSurface(&image); }
-    QImage image = imageFrom(Blank);
+    QImage image = pictures().image(Blank);
     TCanvas canvas;
 };
 
@@ -123,9 +87,9 @@ void tst_Canvas::withoutSurfaceNothingIsDrawn()
     QCOMPARE(canvas.Pixels(2, 2), -1);
 
     // Attaching a surface later shows none of it.
-    QImage image = imageFrom(Blank);
+    QImage image = pictures().image(Blank);
     canvas.SetSurface(&image);
-    QCOMPARE(picture(canvas), Blank);
+    QCOMPARE(pictures().rows(*canvas.Surface()), Blank);
 }
 
 void tst_Canvas::polyline_data()
@@ -152,7 +116,7 @@ void tst_Canvas::polyline()
     QFETCH(QList<QPoint>, points);
     QFETCH(QStringList, expected);
 
-    QImage image = imageFrom(Blank);
+    QImage image = pictures().image(Blank);
     TCanvas canvas;
     canvas.SetSurface(&image);
     canvas.Pen().SetColor(LineColor);
@@ -161,7 +125,7 @@ void tst_Canvas::polyline()
     for (const QPoint &p : points.mid(1))
         canvas.LineTo(p.x(), p.y());
 
-    QCOMPARE(picture(canvas), expected);
+    QCOMPARE(pictures().rows(*canvas.Surface()), expected);
     QCOMPARE(canvas.PenPos(), points.last());
 }
 
@@ -203,7 +167,7 @@ void tst_Canvas::rectangle()
     QFETCH(TBrushStyle, brush);
     QFETCH(QStringList, expected);
 
-    QImage image = imageFrom(Blank);
+    QImage image = pictures().image(Blank);
     TCanvas canvas;
     canvas.SetSurface(&image);
     canvas.Pen().SetColor(LineColor);
@@ -212,12 +176,12 @@ void tst_Canvas::rectangle()
     canvas.Brush().SetStyle(brush);
     canvas.Rectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
 
-    QCOMPARE(picture(canvas), expected);
+    QCOMPARE(pictures().rows(*canvas.Surface()), expected);
 }
 
 void tst_Canvas::fillRect()
 {
-    QImage image = imageFrom(Blank);
+    QImage image = pictures().image(Blank);
     TCanvas canvas;
     canvas.SetSurface(&image);
     canvas.Brush().SetColor(clRed);
@@ -226,7 +190,7 @@ void tst_Canvas::fillRect()
     canvas.Brush().SetStyle(bsClear);
     canvas.FillRect(0, 0, 8, 8);
 
-    QCOMPARE(picture(canvas), (QStringList{"........", ".ooo....", ".ooo....", "........",
+    QCOMPARE(pictures().rows(*canvas.Surface()), (QStringList{"........", ".ooo....", ".ooo....", "........",
                                            "........", ".....oo.", ".....oo.", ".....oo."}));
     // TColor keeps red in its low byte.
     QCOMPARE(canvas.Pixels(1, 1), clRed);
@@ -257,12 +221,12 @@ void tst_Canvas::fillRectAnyQRect()
     Sheet sheet;
     sheet.canvas.Brush().SetColor(clRed);
     sheet.canvas.FillRect(rect);
-    QCOMPARE(picture(sheet.canvas), expected);
+    QCOMPARE(pictures().rows(*sheet.canvas.Surface()), expected);
 }
 
 void tst_Canvas::floodFill()
 {
-    QImage image = imageFrom({"........", ".######.", ".#o...#.", ".#...#..",
+    QImage image = pictures().image({"........", ".######.", ".#o...#.", ".#...#..",
                               ".#####..", "........", "........", "........"});
     TCanvas canvas;
     canvas.SetSurface(&image);
@@ -277,7 +241,7 @@ void tst_Canvas::floodFill()
     canvas.Brush().SetColor(clRed);
     QCOMPARE(canvas.FloodFill(0, 0, clWhite, fsSurface), 42);
 
-    QCOMPARE(picture(canvas), (QStringList{"oooooooo", "o######o", "o#bbbb#o", "o#bbb#oo",
+    QCOMPARE(pictures().rows(*canvas.Surface()), (QStringList{"oooooooo", "o######o", "o#bbbb#o", "o#bbb#oo",
                                            "o#####oo", "oooooooo", "oooooooo", "oooooooo"}));
 }
 
@@ -349,7 +313,7 @@ void tst_Canvas::textOutFarOff()
     const QString text = QStringLiteral("MI");
     sheet.canvas.TextOut(at.x(), at.y(), text);
 
-    QCOMPARE(picture(sheet.canvas), Blank);
+    QCOMPARE(pictures().rows(*sheet.canvas.Surface()), Blank);
     const qint64 right = qint64(at.x()) + sheet.canvas.TextWidth(text);
     QCOMPARE(sheet.canvas.PenPos(), QPoint(int(std::min<qint64>(right, INT_MAX)), at.y()));
 }

@@ -3,25 +3,13 @@
 #include "Exception.h"
 #include "LayoutReader.h"
 #include "TestMain.h"
+#include "WidgetPicture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include <memory>
-
-namespace {
-
-// What the widget itself draws, on a transparent ground.
-QImage drawn(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-} // namespace
 
 class tst_Image : public QObject
 {
@@ -93,7 +81,7 @@ void tst_Image::size()
 void tst_Image::drawsPictureAtTopLeft()
 {
     const auto parent = read(QStringLiteral("Width = 5\nHeight = 3\nPicture = '@PICTURE@'"));
-    const QImage shown = drawn(parent->findChild<TImage *>(QStringLiteral("I")));
+    const QImage shown = widgetPicture(parent->findChild<TImage *>(QStringLiteral("I")));
 
     const QList<QRgb> expected{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), 0, 0,
                                qRgb(255, 255, 255), qRgb(255, 255, 255), 0, 0, 0,

@@ -1,5 +1,7 @@
 #include "PixelArt.h"
 
+#include "TextPicture.h"
+
 #include <QTest>
 
 // Pictures are written one letter per pixel, each letter its own colour;
@@ -11,30 +13,11 @@ QRgb colorOf(QChar c)
     return c == u'.' ? qRgba(0, 0, 0, 0) : qRgb(c.unicode(), 255 - c.unicode(), 128);
 }
 
+const TextPicture Pictures({{u'.', colorOf(u'.')}, {u'a', colorOf(u'a')}, {u'b', colorOf(u'b')}});
+
 QImage art(const QStringList &rows)
 {
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, colorOf(rows[y][x]));
-    }
-    return image;
-}
-
-QStringList rowsOf(const QImage &image, const QString &letters)
-{
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const auto letter = std::find_if(letters.begin(), letters.end(),
-                                             [pixel](QChar c) { return colorOf(c) == pixel; });
-            row += letter == letters.end() ? u'?' : *letter;
-        }
-        rows += row;
-    }
-    return rows;
+    return Pictures.image(rows, QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -78,7 +61,7 @@ void tst_PixelArt::doubled()
     QFETCH(QStringList, expected);
 
     const QImage result = PixelArt::Doubled(art(picture));
-    QCOMPARE(rowsOf(result, QStringLiteral(".ab")), expected);
+    QCOMPARE(Pictures.rows(result), expected);
 }
 
 // Twice the pixels at twice the ratio: drawn, it covers what the picture did.

@@ -1,5 +1,7 @@
 #include "Raster.h"
 
+#include "TextPicture.h"
+
 #include <QTest>
 
 #include <climits>
@@ -17,57 +19,7 @@ constexpr QRgb Ink = 0xFF000040;
 constexpr QRgb Other = 0xFFFF0000;
 constexpr QRgb Fill = 0xFFC0C0C0;
 
-QRgb colorOf(QChar c)
-{
-    switch (c.toLatin1()) {
-    case '#':
-        return Ink;
-    case 'o':
-        return Other;
-    case 'x':
-        return Fill;
-    default:
-        return Paper;
-    }
-}
-
-QChar charOf(QRgb rgb)
-{
-    switch (rgb) {
-    case Paper:
-        return u'.';
-    case Ink:
-        return u'#';
-    case Other:
-        return u'o';
-    case Fill:
-        return u'x';
-    default:
-        return u'?';
-    }
-}
-
-QImage imageFrom(const QStringList &rows)
-{
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, colorOf(rows[y][x]));
-    }
-    return image;
-}
-
-QStringList picture(const QImage &image)
-{
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x)
-            row += charOf(image.pixel(x, y));
-        rows += row;
-    }
-    return rows;
-}
+const TextPicture Pictures({{u'.', Paper}, {u'#', Ink}, {u'o', Other}, {u'x', Fill}});
 
 QImage blank(int width = 8, int height = 8)
 {
@@ -200,11 +152,11 @@ void tst_Raster::line()
 
     QImage forward = blank();
     Raster::DrawLine(forward, from, to, Ink, width);
-    QCOMPARE(picture(forward), expected);
+    QCOMPARE(Pictures.rows(forward), expected);
 
     QImage backward = blank();
     Raster::DrawLine(backward, to, from, Ink, width);
-    QCOMPARE(picture(backward), expected);
+    QCOMPARE(Pictures.rows(backward), expected);
 }
 
 // Every segment between two points of a 9 x 9 grid, both ways round.
@@ -287,7 +239,7 @@ void tst_Raster::fillRect()
 
     QImage image = blank();
     Raster::FillRect(image, edges.left(), edges.top(), edges.right(), edges.bottom(), Ink);
-    QCOMPARE(picture(image), expected);
+    QCOMPARE(Pictures.rows(image), expected);
 }
 
 void tst_Raster::floodFill_data()
@@ -365,10 +317,10 @@ void tst_Raster::floodFill()
     QFETCH(QStringList, after);
     QFETCH(int, painted);
 
-    QImage image = imageFrom(before);
-    const int count = surface ? Raster::FloodFillSurface(image, seed, colorOf(stop), colorOf(fill))
-                              : Raster::FloodFillToBorder(image, seed, colorOf(stop), colorOf(fill));
-    QCOMPARE(picture(image), after);
+    QImage image = Pictures.image(before);
+    const int count = surface ? Raster::FloodFillSurface(image, seed, Pictures.color(stop), Pictures.color(fill))
+                              : Raster::FloodFillToBorder(image, seed, Pictures.color(stop), Pictures.color(fill));
+    QCOMPARE(Pictures.rows(image), after);
     QCOMPARE(count, painted);
 }
 

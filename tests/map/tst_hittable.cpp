@@ -1,5 +1,7 @@
 #include "HitTable.h"
 
+#include "StateKey.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -95,11 +97,6 @@ std::optional<THitRect> intersection(const THitRect &a, const THitRect &b)
 QString describe(const QString &what, const THitRect &r)
 {
     return u"%1 x %2..%3 y %4..%5"_s.arg(what).arg(r.left).arg(r.right).arg(r.top).arg(r.bottom);
-}
-
-QString keyOf(TUSState state)
-{
-    return StateInfo(state).key.toString();
 }
 
 // Every rectangle with the state it belongs to, in test order.

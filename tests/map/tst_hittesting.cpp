@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "MessageBoxCloser.h"
+#include "StateKey.h"
 
 #include "Exception.h"
 #include "HitTable.h"
@@ -21,11 +22,6 @@ namespace {
 using Hit = std::optional<TUSState>;
 
 enum class Handlers { All, AllButOne, None };
-
-QString keyOf(TUSState state)
-{
-    return StateInfo(state).key.toString();
-}
 
 // What the handlers saw, in the order they ran: a state's key for a state
 // event, "down x,y" for the generic mouse-down event.

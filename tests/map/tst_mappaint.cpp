@@ -2,6 +2,7 @@
 
 #include "MapAreas.h"
 #include "MapGeometry.h"
+#include "StateKey.h"
 #include "Varnel.h"
 
 #include <QApplication>
@@ -38,11 +39,6 @@ QRgb rgb(TColor color)
 QString hex(QRgb color)
 {
     return QStringLiteral("#%1").arg(color & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
-QString keyOf(TUSState state)
-{
-    return StateInfo(state).key.toString();
 }
 
 // Counts the full paints that the platform asks of the control.

@@ -1,5 +1,7 @@
 #include "StateFacts.h"
 
+#include "StateKey.h"
+
 #include <QHash>
 #include <QSet>
 #include <QTest>
@@ -228,11 +230,6 @@ QString unquoted(const QString &cell)
 const TStateFacts &factsOf(TUSState state)
 {
     return StateFactsTable[static_cast<int>(state)];
-}
-
-QString keyOf(TUSState state)
-{
-    return StateInfo(state).key.toString();
 }
 
 QString pairName(TUSState a, TUSState b)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "USState.h"
+
+#include <QString>
+
+// "NewHampshire": the state's key, as messages and tables in the tests name it.
+inline QString keyOf(TUSState state)
+{
+    return StateInfo(state).key.toString();
+}
