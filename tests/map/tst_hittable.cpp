@@ -70,21 +70,6 @@ const char HitReference[] = R"(
 | 49 | West Virginia | `OnWestVirginiaClick` | 618..645 | 225..248 |
 | 50 | Wyoming | `OnWyomingClick` | 205..292 | 132..189 |)";
 
-// The state a press at (x, y) goes to when every state but `silent` has a
-// handler: the first entry with a rectangle holding the point.
-std::optional<TUSState> firstHit(int x, int y, std::optional<TUSState> silent = {})
-{
-    for (const THitEntry &entry : HitTable) {
-        if (entry.state == silent)
-            continue;
-        for (const THitRect &r : entry.rects) {
-            if (Contains(r, x, y))
-                return entry.state;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<THitRect> intersection(const THitRect &a, const THitRect &b)
 {
     const THitRect r{std::max(a.left, b.left), std::min(a.right, b.right),
@@ -339,7 +324,10 @@ void tst_HitTable::press()
     QFETCH(std::optional<TUSState>, silent);
     QFETCH(std::optional<TUSState>, hit);
 
-    QCOMPARE(firstHit(x, y, silent), hit);
+    // `silent` is the one state without a handler; with none, every state is
+    // eligible, which is FirstHit's default.
+    const auto eligible = [silent](TUSState state) { return state != silent; };
+    QCOMPARE(silent ? FirstHit(x, y, eligible) : FirstHit(x, y), hit);
 }
 
 QTEST_APPLESS_MAIN(tst_HitTable)

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+// The version banner names the maker the build was configured with.
+#define VERSION_BANNER "TtarvVarnel 1.6; " PELMORA_MAKER_NAME " 2000"
+
 // A control that has just been constructed, stored: the switch is left out
 // while it is on; every colour and the version are always written.
 static const char kDefaultStored[] =
@@ -63,7 +66,7 @@ static const char kDefaultStored[] =
     "  WisconsinColor = clSilver\n"
     "  WestVirginiaColor = clSilver\n"
     "  WyomingColor = clSilver\n"
-    "  Version = 'TtarvVarnel 1.6; Pelmora 2000'\n"
+    "  Version = '" VERSION_BANNER "'\n"
     "end\n";
 
 class TestVarnel : public QObject
@@ -78,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(map.Height(), 508);
         QVERIFY(map.ShowStateAbbreviations());
         QCOMPARE(map.Canvas().Pen().Color(), TColor(0x400000));
-        QCOMPARE(map.Version(), QStringLiteral("TtarvVarnel 1.6; Pelmora 2000"));
+        QCOMPARE(map.Version(), QStringLiteral(VERSION_BANNER));
         for (const TUSStateInfo &row : USStates) {
             QCOMPARE(map.StateColor(row.state), clSilver);
             QVERIFY(!map.StateClick(row.state));
