@@ -2,6 +2,8 @@
 // own tables, one a line, in map-control pixels:
 //   seeds        "<Key> <x> <y>" for every flood-fill seed (inside its state)
 //   labels       "<Key> <x> <y>" for every label point
+//   clicks       "<Key> <x> <y>" for every state, in key order: its click
+//                point, where a press picks that state for certain
 //   hit X Y ...  the key of the state whose click rectangle holds each point,
 //                or "-" for none
 //   about        "<control> <x> <y>": the middle of each control of the About
@@ -56,6 +58,13 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
+    if (!std::strcmp(mode, "clicks")) {
+        for (const TUSStateInfo &info : USStates) {
+            const TMapPoint p = ClickPoint(info.state);
+            out << info.key.toString() << ' ' << p.x << ' ' << p.y << '\n';
+        }
+        return 0;
+    }
     if (!std::strcmp(mode, "hit") && argc % 2 == 0) {
         for (int i = 2; i + 1 < argc; i += 2)
             out << hitKey(std::atoi(argv[i]), std::atoi(argv[i + 1])) << '\n';
@@ -63,6 +72,6 @@ int main(int argc, char *argv[])
     }
     if (!std::strcmp(mode, "about"))
         return printAboutPoints(argc, argv, out);
-    QTextStream(stderr) << "usage: " << argv[0] << " seeds | labels | hit X Y [X Y ...] | about\n";
+    QTextStream(stderr) << "usage: " << argv[0] << " seeds | labels | clicks | hit X Y [X Y ...] | about\n";
     return 2;
 }

@@ -6,8 +6,7 @@
 source "$(dirname "$0")/session.sh"
 
 MAILTO=${PELMORA_MAILTO:?the mail address behind the labels}
-workdir=$(mktemp -d)
-trap 'cleanup; rm -rf "$workdir"' EXIT
+private_dir workdir
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$workdir/calls" > "$workdir/xdg-open"
 chmod +x "$workdir/xdg-open"
 

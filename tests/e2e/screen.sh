@@ -1,11 +1,11 @@
 # Helpers over session.sh for the tests that look at the screen: screenshots,
 # pixel colours, points from the program's own tables (pelmora_e2e_points).
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+shopt -s patsub_replacement # for facts_title's "&"
 
 POINTS=${PELMORA_POINTS:?path to pelmora_e2e_points}
 LAYOUT=$(dirname "${BASH_SOURCE[0]}")/../../app/PelmoraMain.layout
-workdir=$(mktemp -d)
-trap 'cleanup; rm -rf "$workdir"' EXIT
+private_dir workdir
 
 # points MODE [ARGS]: pelmora_e2e_points' table (see MapPoints.cpp). Use it
 # as list=$(points ...), so that its failure ends the test. It is a tool of
@@ -71,16 +71,29 @@ program_windows() {
     xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort || true
 }
 
-# Presses the first seed point of the state with the given key (one whose
-# name is its key, such as Texas), waits for its facts window and closes it
-# with Alt+F4. Needs MX and MY (map_origin).
-open_and_close_facts() {
-    local facts
-    state_seed "$1"
-    xdotool mousemove $((MX + SX)) $((MY + SY)) click 1
-    facts=$(wait_window " Facts About $1\$")
+# facts_title KEY: sets title to the caption of that state's facts window,
+# " Facts About New Hampshire" for NewHampshire.
+facts_title() {
+    title=" Facts About${1//[A-Z]/ &}"
+}
+
+# press_and_close_facts KEY X Y: presses the map at X,Y, waits for the facts
+# window of the state with that key and closes it with Alt+F4. Needs MX and
+# MY (map_origin).
+press_and_close_facts() {
+    local title facts
+    facts_title "$1"
+    xdotool mousemove $((MX + $2)) $((MY + $3)) click 1
+    facts=$(wait_window "$title\$")
     xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
     wait_no_window " Facts About"
+}
+
+# Presses the first seed point of the state with the given key, waits for
+# its facts window and closes it. Needs MX and MY (map_origin).
+open_and_close_facts() {
+    state_seed "$1"
+    press_and_close_facts "$1" "$SX" "$SY"
 }
 
 # Ends the program with Alt+C on the given main window; fails unless it

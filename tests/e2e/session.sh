@@ -5,7 +5,11 @@
 set -euo pipefail
 
 PELMORA=${PELMORA:?path to the pelmora binary}
+# The clean-up list, which every script sourcing this one adds to: the
+# processes to end (with what they started in turn), and the files and
+# folders to remove. One exit trap, here, goes through both.
 pids=()
+scratch=()
 runtime_dir=""
 # Waits return as soon as their condition holds; the bound only matters on a
 # loaded machine or in the sanitizer build, where everything starts slower.
@@ -33,9 +37,17 @@ cleanup() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    [ -z "$runtime_dir" ] || rm -rf "$runtime_dir"
+    rm -rf "${scratch[@]}"
 }
 trap cleanup EXIT
+
+# private_dir VAR: makes a private folder, removed at exit, and puts its
+# path in VAR. (Not in a subshell, so that the clean-up list keeps it.)
+private_dir() {
+    local -n private_path=$1
+    private_path=$(mktemp -d)
+    scratch+=("$private_path")
+}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -80,7 +92,7 @@ start_display() {
 # server: with no DISPLAY and no QT_QPA_PLATFORM, the program can only open
 # its windows through Qt's Wayland plugin, as on a Wayland desktop.
 start_compositor() {
-    runtime_dir=$(mktemp -d)
+    private_dir runtime_dir
     export XDG_RUNTIME_DIR=$runtime_dir WAYLAND_DISPLAY=wayland-pelmora
     unset DISPLAY QT_QPA_PLATFORM
     weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
@@ -100,7 +112,7 @@ start_accessibility_bus() {
     # The accessibility bus keeps its socket in the runtime folder: a
     # private one, so that tests running side by side stay apart.
     if [ -z "$runtime_dir" ]; then
-        runtime_dir=$(mktemp -d)
+        private_dir runtime_dir
         export XDG_RUNTIME_DIR=$runtime_dir
     fi
     start_reporting "the session bus" dbus-daemon --session --nofork --nopidfile --print-address=3

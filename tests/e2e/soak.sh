@@ -9,16 +9,13 @@
 #
 # PELMORA_SOAK_PRESSES sets the number of presses (default 2000, or 300 in a
 # sanitizer build, recognised by ASAN_OPTIONS, where each facts window is
-# many times slower); PELMORA_SOAK_SEED replays a run. PELMORA_POINTS is the
-# pelmora_e2e_points tool.
+# many times slower); PELMORA_SOAK_SEED replays a run.
 #
 # Every wait is bounded and fails with a message. Presses go out one at a
 # time (see the main loop), and once a facts window has closed the next one
 # waits until the window manager has made the main window active again.
-source "$(dirname "$0")/session.sh"
-shopt -s patsub_replacement
+source "$(dirname "$0")/screen.sh"
 
-POINTS=${PELMORA_POINTS:?path to pelmora_e2e_points}
 if [ -n "${ASAN_OPTIONS:-}" ]; then
     presses=${PELMORA_SOAK_PRESSES:-300}
 else
@@ -48,12 +45,11 @@ start_display
 start_program
 main=$(wait_window "United States of America")
 xdotool windowactivate --sync "$main"
-client_origin "$main"
-MX=$((X + 2)) MY=$((Y + 2))
+map_origin "$main"
 
 # The window manager's list of managed windows and its active window tell
 # when a facts window comes and goes, without polling; it prints both first.
-fifo=$(mktemp -u)
+fifo=$workdir/clients
 mkfifo "$fifo"
 # (Its complaint when the display goes away at the end is no news.)
 xprop -root -spy _NET_CLIENT_LIST _NET_ACTIVE_WINDOW >"$fifo" 2>/dev/null &
@@ -98,7 +94,8 @@ for ((i = 0; i < presses; i++)); do
     ys+=($((RANDOM % map_h)))
     args+=("${xs[i]}" "${ys[i]}")
 done
-mapfile -t hits < <("$POINTS" hit "${args[@]}")
+list=$(points hit "${args[@]}")
+mapfile -t hits <<< "$list"
 [ "${#hits[@]}" = "$presses" ] || fail "no hit test for every press"
 
 close_x="" close_y="" frame=()
@@ -132,9 +129,8 @@ opened=0 by_key=0 by_button=0 by_escape=0 doubles=0 samples=()
 # expect_facts KEY: the facts window of that state is open; closes it in one
 # of the ways a user would and waits until only the main window is left.
 expect_facts() {
-    local title=${1//[A-Z]/ &} facts name
-    # "NewHampshire" is captioned " Facts About New Hampshire".
-    title=" Facts About$title"
+    local title facts name
+    facts_title "$1"
     next_clients 2
     printf -v facts '%d' "${clients[0]}"
     [ "$facts" = "$main" ] && printf -v facts '%d' "${clients[1]}"
@@ -193,7 +189,8 @@ done
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 
 # Still answering: a press on Texas opens its facts, Alt+F4 closes them.
-xdotool mousemove $((MX + 365)) $((MY + 388)) click --delay 0 1
+state_seed Texas
+xdotool mousemove $((MX + SX)) $((MY + SY)) click --delay 0 1
 expect_facts Texas
 read_rss
 rss_end=$rss
@@ -228,7 +225,5 @@ if [ -z "${ASAN_OPTIONS:-}" ] && [ "$growth" -gt 4096 ]; then
     fail "resident memory grew by $growth KiB"
 fi
 
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+c
-wait_exit
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+close_with_alt_c "$main"
 echo "PASS"
