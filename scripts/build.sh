@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures (once) and builds into build/; extra arguments go to CMake.
+# Configures and builds into build/; extra arguments go to CMake, also when
+# build/ is already configured (see configure.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja "$@"
+source scripts/configure.sh
+configure build -- "$@"
 cmake --build build

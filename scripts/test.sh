@@ -2,11 +2,14 @@
 # Installs what is missing, builds, and runs every test; then builds a second
 # tree, build-asan/, with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test again there. PELMORA_SKIP_SANITIZE=1 leaves that second
-# pass out on a developer's machine; CI always runs it.
+# pass out on a developer's machine; CI always runs it. Extra arguments go to
+# CMake for both trees, also when they are already configured (see
+# configure.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure.sh
 scripts/deps.sh test
-scripts/build.sh
+scripts/build.sh "$@"
 (cd build && ctest --output-on-failure -j2)
 
 if [ "${PELMORA_SKIP_SANITIZE:-0}" = 1 ] && [ "${CI:-}" != true ]; then
@@ -15,8 +18,7 @@ if [ "${PELMORA_SKIP_SANITIZE:-0}" = 1 ] && [ "${CI:-}" != true ]; then
 fi
 # Unoptimised with line tables only: it builds in far less time, and the
 # checks find the same faults.
-[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DPELMORA_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
+configure build-asan -DPELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -- "$@"
 cmake --build build-asan -j2
 cd build-asan
 ctest --output-on-failure -j2
