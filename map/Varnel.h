@@ -37,7 +37,7 @@ public:
     const TNotifyEvent &StateClick(TUSState state) const { return m_events[int(state)]; }
     void SetStateClick(TUSState state, const TNotifyEvent &handler) { m_events[int(state)] = handler; }
 
-    const TStateFacts &StateFacts(TUSState state) const { return StateFactsTable[int(state)]; }
+    const TStateFacts &StateFacts(TUSState state) const { return StateFactsOf(state); }
 
     // The state a press at (x, y) raises: the first whose rectangle holds
     // the point among those with a click handler.
