@@ -18,8 +18,6 @@ class TtarvVarnel : public TCustomControl, public TAccessibleParts
     PELMORA_PUBLISHED
 
 public:
-    static constexpr TColor LineColor = 0x400000;
-
     explicit TtarvVarnel(QWidget *owner = nullptr);
 
     bool ShowStateAbbreviations() const { return m_showAbbreviations; }

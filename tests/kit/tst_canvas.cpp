@@ -6,17 +6,18 @@
 #include <climits>
 
 // Pictures are drawn one character per pixel:
-// '.' white paper, '#' the line colour, 'x' silver, 'o' red,
+// '.' white paper, '#' ink, 'x' silver, 'o' red,
 // 'b' whatever clBtnFace shows.
 namespace {
 
-constexpr TColor LineColor = 0x400000;
+// A dark blue, unlike every other colour of the pictures.
+constexpr TColor Ink = 0x400000;
 
 TColor colorOf(QChar c)
 {
     switch (c.toLatin1()) {
     case '#':
-        return LineColor;
+        return Ink;
     case 'x':
         return clSilver;
     case 'o':
@@ -119,7 +120,7 @@ void tst_Canvas::withoutSurfaceNothingIsDrawn()
     canvas.Rectangle(0, 0, 8, 8);
     canvas.FillRect(0, 0, 8, 8);
     canvas.TextOut(0, 0, QStringLiteral("AL"));
-    QCOMPARE(canvas.FloodFill(2, 2, LineColor, fsBorder), 0);
+    QCOMPARE(canvas.FloodFill(2, 2, Ink, fsBorder), 0);
     QCOMPARE(canvas.Pixels(2, 2), -1);
 
     // Attaching a surface later shows none of it.
@@ -155,7 +156,7 @@ void tst_Canvas::polyline()
     QImage image = imageFrom(Blank);
     TCanvas canvas;
     canvas.SetSurface(&image);
-    canvas.Pen().SetColor(LineColor);
+    canvas.Pen().SetColor(Ink);
     canvas.Pen().SetWidth(width);
     canvas.MoveTo(points.first().x(), points.first().y());
     for (const QPoint &p : points.mid(1))
@@ -206,7 +207,7 @@ void tst_Canvas::rectangle()
     QImage image = imageFrom(Blank);
     TCanvas canvas;
     canvas.SetSurface(&image);
-    canvas.Pen().SetColor(LineColor);
+    canvas.Pen().SetColor(Ink);
     canvas.Pen().SetWidth(width);
     canvas.Brush().SetColor(clSilver);
     canvas.Brush().SetStyle(brush);
@@ -269,11 +270,11 @@ void tst_Canvas::floodFill()
 
     // A clear brush paints nothing.
     canvas.Brush().SetStyle(bsClear);
-    QCOMPARE(canvas.FloodFill(3, 3, LineColor, fsBorder), 0);
+    QCOMPARE(canvas.FloodFill(3, 3, Ink, fsBorder), 0);
 
     // The brush's system colour is resolved when it is drawn.
     canvas.Brush().SetColor(clBtnFace);
-    QCOMPARE(canvas.FloodFill(3, 3, LineColor, fsBorder), 7);
+    QCOMPARE(canvas.FloodFill(3, 3, Ink, fsBorder), 7);
     canvas.Brush().SetColor(clRed);
     QCOMPARE(canvas.FloodFill(0, 0, clWhite, fsSurface), 42);
 
