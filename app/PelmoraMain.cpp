@@ -24,7 +24,7 @@ void TfPelmoraMain::btnToggleClick(TObject *)
                                                                 : QStringLiteral("&Show State Abbreviations"));
 }
 
-void TfPelmoraMain::tarvVarnel1StateClick(TUSState state, TObject *)
+void TfPelmoraMain::tarvVarnel1StateClick(TUSState state)
 {
     TfStateFacts::ShowStateFacts(StateInfo(state).key.toString());
     tarvVarnel1->Refresh();
@@ -45,8 +45,8 @@ const TClassInfo &TfPelmoraMain::StaticClassInfo()
         for (const TUSStateInfo &row : USStates) {
             const TUSState state = row.state;
             c.methods.push_back({QLatin1String("tarvVarnel1") + row.key + QLatin1String("Click"),
-                                 [state](TPersistent &self, TObject *sender) {
-                                     static_cast<TfPelmoraMain &>(self).tarvVarnel1StateClick(state, sender);
+                                 [state](TPersistent &self, TObject *) {
+                                     static_cast<TfPelmoraMain &>(self).tarvVarnel1StateClick(state);
                                  }});
         }
         c.methods.push_back(PELMORA_METHOD(TfPelmoraMain, btnToggleClick));

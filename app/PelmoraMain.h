@@ -22,7 +22,7 @@ public:
     void btnAboutClick(TObject *Sender);
     void btnToggleClick(TObject *Sender);
     // The handler behind every tarvVarnel1<Key>Click: the state's facts, then a repaint.
-    void tarvVarnel1StateClick(TUSState state, TObject *Sender);
+    void tarvVarnel1StateClick(TUSState state);
 };
 
 extern TfPelmoraMain *fPelmoraMain;

@@ -1,8 +1,8 @@
 #include "PelmoraFacts.h"
 
-#include "PelmoraMain.h"
 #include "Published.h"
 #include "Screen.h"
+#include "StateFacts.h"
 #include "SysUtils.h"
 #include "USState.h"
 
@@ -73,7 +73,8 @@ void TfStateFacts::ShowStateFacts(const QString &Key)
         TfStateFacts &f = *fStateFacts;
         f.SetCaption(Format(QStringLiteral("%s %s"), {f.Caption(), StateDisplayName(*state)}));
 
-        const TStateFacts &facts = fPelmoraMain->tarvVarnel1->StateFacts(*state);
+        // The store every map control carries: what the main window's map holds.
+        const TStateFacts &facts = StateFactsOf(*state);
         f.lblNicknameB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Nickname.toString()}));
         f.lblTotalAreaB->SetCaption(Format(QStringLiteral("%d square miles"), {facts.TotalArea}));
         f.lblTotalAreaRankB->SetCaption(Format(QStringLiteral("%d"), {facts.TotalAreaRank}));

@@ -1,5 +1,7 @@
 #include "HitTable.h"
 
+#include "StateRows.h"
+
 #include <algorithm>
 
 using enum TUSState;
@@ -70,35 +72,17 @@ constexpr THitRow HitRows[] = {
     {Wyoming, {205, 292, 132, 189}},          // 50
 };
 
-constexpr std::size_t RowCount = std::size(HitRows);
+constexpr auto HitRects = RowColumn(HitRows, &THitRow::rect);
 
-constexpr std::array<THitRect, RowCount> HitRects = [] {
-    std::array<THitRect, RowCount> rects{};
-    for (std::size_t i = 0; i < RowCount; ++i)
-        rects[i] = HitRows[i].rect;
-    return rects;
-}();
-
-constexpr std::array<THitEntry, StateCount> groupHitRows()
-{
-    std::array<THitEntry, StateCount> entries{};
-    std::size_t count = 0;
-    for (std::size_t first = 0; first < RowCount;) {
-        std::size_t end = first + 1;
-        while (end < RowCount && HitRows[end].state == HitRows[first].state)
-            ++end;
-        entries.at(count++) = {HitRows[first].state,
-                               std::span(HitRects).subspan(first, end - first)};
-        first = end;
-    }
-    if (count != StateCount)
-        throw "every state needs rows";
-    return entries;
-}
+constexpr std::array<THitEntry, StateCount> Entries = GroupStateRows<THitEntry, StateCount>(
+    HitRows, [](std::size_t first, std::size_t count) {
+        return THitEntry{HitRows[first].state, std::span(HitRects).subspan(first, count)};
+    });
+static_assert(NamesEveryStateOnce(Entries, &THitEntry::state));
 
 } // namespace
 
-constinit const std::array<THitEntry, StateCount> HitTable = groupHitRows();
+constinit const std::array<THitEntry, StateCount> HitTable = Entries;
 
 bool Contains(const THitRect &r, int x, int y)
 {
@@ -130,9 +114,7 @@ TMapPoint ClickPoint(TUSState state)
     // also where the state's rectangle is hit first. For that one the
     // nearest such point still lies in the area (tst_mapaccessible checks
     // every state).
-    const auto drawing = std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
-                                      [state](const TStateDrawing &d) { return d.state == state; });
-    const TMapPoint seed = drawing->seeds.front();
+    const TMapPoint seed = StateDrawing(state).seeds.front();
     if (FirstHit(seed.x, seed.y) == state)
         return seed;
     std::optional<TMapPoint> nearest;

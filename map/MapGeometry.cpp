@@ -1,5 +1,9 @@
 #include "MapGeometry.h"
 
+#include "StateRows.h"
+
+#include <algorithm>
+
 using enum TUSState;
 
 // Clockwise from the north-western corner: the northern border and the Great
@@ -301,8 +305,8 @@ constexpr TMapPoint Border48[] = {
     {667, 216}, {639, 257}, {615, 270}, {609, 263},
 };
 
-// One fill and one label per row. Michigan has two rows, one per peninsula
-// fill: the lower peninsula is filled first, the upper one labelled first.
+// One fill and one label per row; consecutive rows of one state make its
+// drawing. Michigan has two rows, one per peninsula fill: the lower peninsula is filled first, the upper one labelled first.
 struct TDrawingRow
 {
     TUSState state;
@@ -364,40 +368,15 @@ constexpr TDrawingRow DrawingRows[] = {
     {Wyoming, {244, 156}, {238, 152}},
 };
 
-constexpr std::size_t RowCount = std::size(DrawingRows);
+constexpr auto SeedPoints = RowColumn(DrawingRows, &TDrawingRow::seed);
+constexpr auto LabelPoints = RowColumn(DrawingRows, &TDrawingRow::label);
 
-constexpr std::array<TMapPoint, RowCount> SeedPoints = [] {
-    std::array<TMapPoint, RowCount> points{};
-    for (std::size_t i = 0; i < RowCount; ++i)
-        points[i] = DrawingRows[i].seed;
-    return points;
-}();
-
-constexpr std::array<TMapPoint, RowCount> LabelPoints = [] {
-    std::array<TMapPoint, RowCount> points{};
-    for (std::size_t i = 0; i < RowCount; ++i)
-        points[i] = DrawingRows[i].label;
-    return points;
-}();
-
-// Consecutive rows of one state make one drawing.
-constexpr std::array<TStateDrawing, StateCount> groupDrawingRows()
-{
-    std::array<TStateDrawing, StateCount> drawings{};
-    std::size_t count = 0;
-    for (std::size_t first = 0; first < RowCount;) {
-        std::size_t end = first + 1;
-        while (end < RowCount && DrawingRows[end].state == DrawingRows[first].state)
-            ++end;
-        drawings.at(count++) = {DrawingRows[first].state,
-                                std::span(SeedPoints).subspan(first, end - first),
-                                std::span(LabelPoints).subspan(first, end - first)};
-        first = end;
-    }
-    if (count != StateCount)
-        throw "every state needs rows";
-    return drawings;
-}
+constexpr std::array<TStateDrawing, StateCount> Drawings = GroupStateRows<TStateDrawing, StateCount>(
+    DrawingRows, [](std::size_t first, std::size_t count) {
+        return TStateDrawing{DrawingRows[first].state, std::span(SeedPoints).subspan(first, count),
+                             std::span(LabelPoints).subspan(first, count)};
+    });
+static_assert(NamesEveryStateOnce(Drawings, &TStateDrawing::state));
 
 } // namespace
 
@@ -410,4 +389,10 @@ const std::array<std::span<const TMapPoint>, 48> MapBorders{{
     Border41, Border42, Border43, Border44, Border45, Border46, Border47, Border48,
 }};
 
-constinit const std::array<TStateDrawing, StateCount> StatePaintOrder = groupDrawingRows();
+constinit const std::array<TStateDrawing, StateCount> StatePaintOrder = Drawings;
+
+const TStateDrawing &StateDrawing(TUSState state)
+{
+    return *std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
+                         [state](const TStateDrawing &d) { return d.state == state; });
+}

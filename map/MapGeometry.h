@@ -45,5 +45,9 @@ extern const std::array<TInsetRect, 2> MapInsets;
 // an open polyline.
 extern const std::array<std::span<const TMapPoint>, 48> MapBorders;
 
-// Seeds and labels of every state, in paint order.
+// Seeds and labels of every state, in paint order: the order of the map's
+// colour fields, with Connecticut and Rhode Island moved up after Alabama.
 extern const std::array<TStateDrawing, StateCount> StatePaintOrder;
+
+// The seeds and labels of one state.
+const TStateDrawing &StateDrawing(TUSState state);

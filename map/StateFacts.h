@@ -26,5 +26,11 @@ struct TStateFacts
     int EnteredUnionRank;       // 1 = first admitted
 };
 
-// Built-in facts of all fifty states, indexed by TUSState ordinal.
+// Built-in facts of all fifty states, indexed by TUSState ordinal: the one
+// store that every map control carries and the facts window shows.
 extern const std::array<TStateFacts, StateCount> StateFactsTable;
+
+inline const TStateFacts &StateFactsOf(TUSState state)
+{
+    return StateFactsTable[std::size_t(state)];
+}

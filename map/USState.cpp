@@ -1,5 +1,7 @@
 #include "USState.h"
 
+#include "StateRows.h"
+
 using enum TUSState;
 
 std::optional<TUSState> StateFromKey(QStringView key)
@@ -37,7 +39,12 @@ QString StateClickEventName(TUSState state)
     return QLatin1String("On") + StateInfo(state).key + QLatin1String("Click");
 }
 
-const std::array<TUSState, StateCount> PublishedColorOrder{
+// Neither order is alphabetical, and they differ from each other: they are
+// the orders in which the program's layouts (app/PelmoraMain.layout) have
+// always listed the map's properties, mostly by two-letter abbreviation with
+// a few states out of place. A layout written now must list them the same
+// way and loading assigns them in it, so they stay as written, not sorted.
+constexpr std::array<TUSState, StateCount> PublishedColorOrder{
     Arizona,      Alaska,        Alabama,     Arkansas,      California,   Colorado,
     Connecticut,  Delaware,      Florida,     Georgia,       Hawaii,       Iowa,
     Idaho,        Illinois,      Indiana,     Kansas,        Kentucky,     Louisiana,
@@ -49,7 +56,7 @@ const std::array<TUSState, StateCount> PublishedColorOrder{
     WestVirginia, Wyoming,
 };
 
-const std::array<TUSState, StateCount> PublishedEventOrder{
+constexpr std::array<TUSState, StateCount> PublishedEventOrder{
     Alabama,      Alaska,        Hawaii,      Arkansas,      Arizona,      California,
     Colorado,     Connecticut,   Delaware,    Florida,       Georgia,      Iowa,
     Idaho,        Illinois,      Indiana,     Kansas,        Kentucky,     Louisiana,
@@ -60,3 +67,6 @@ const std::array<TUSState, StateCount> PublishedEventOrder{
     Texas,        Utah,          Virginia,    Vermont,       Washington,   Wisconsin,
     WestVirginia, Wyoming,
 };
+
+static_assert(NamesEveryStateOnce(PublishedColorOrder));
+static_assert(NamesEveryStateOnce(PublishedEventOrder));

@@ -69,7 +69,12 @@ enum class TUSState : int {
 #undef PELMORA_STATE_ENUM
 };
 
-constexpr int StateCount = 50;
+// One per row of the catalogue.
+constexpr int StateCount = 0
+#define PELMORA_STATE_ONE(key, label, color) +1
+    PELMORA_US_STATES(PELMORA_STATE_ONE)
+#undef PELMORA_STATE_ONE
+    ;
 
 struct TUSStateInfo
 {
@@ -103,5 +108,6 @@ QString StateClickEventName(TUSState state);    // "OnAlabamaClick"
 
 // The orders in which the map control publishes its colour properties and
 // its click events; a stored layout lists (and loading assigns) them so.
+// Each names every state once (checked where they are defined).
 extern const std::array<TUSState, StateCount> PublishedColorOrder;
 extern const std::array<TUSState, StateCount> PublishedEventOrder;

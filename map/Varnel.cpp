@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "HitTable.h"
 #include "MapGeometry.h"
+#include "MapPainter.h"
 #include "Published.h"
 
 #include <QScopedValueRollback>
@@ -13,7 +14,7 @@ TtarvVarnel::TtarvVarnel(QWidget *owner) : TCustomControl(owner)
     SetHeight(508);
     SetWidth(796);
     m_showAbbreviations = true;
-    Canvas().Pen().SetColor(LineColor);
+    Canvas().Pen().SetColor(TMapPainter::LineColor);
     m_version = QStringLiteral("TtarvVarnel 1.6; " PELMORA_MAKER_NAME " 2000");
     m_colors.fill(clSilver);
     setAccessibleName(QStringLiteral("Map of the United States"));
@@ -35,24 +36,9 @@ void TtarvVarnel::CreateWnd()
 void TtarvVarnel::Paint()
 {
     QScopedValueRollback painting(m_painting, true);
-    TCanvas &canvas = Canvas();
-    canvas.Brush().SetColor(clSilver);
-    canvas.Brush().SetStyle(bsClear);
-
-    canvas.Pen().SetWidth(2);
-    canvas.MoveTo(MapOutline.front().x, MapOutline.front().y);
-    for (const TMapPoint &p : std::span(MapOutline).subspan(1))
-        canvas.LineTo(p.x, p.y);
-    for (const TInsetRect &inset : MapInsets)
-        canvas.Rectangle(inset.x1, inset.y1, inset.x2, inset.y2);
-
-    canvas.Pen().SetWidth(1);
-    for (const std::span<const TMapPoint> border : MapBorders) {
-        canvas.MoveTo(border.front().x, border.front().y);
-        for (const TMapPoint &p : border.subspan(1))
-            canvas.LineTo(p.x, p.y);
-    }
-
+    // The colour every state's drawing gives the brush back.
+    Canvas().Brush().SetColor(clSilver);
+    TMapPainter(Canvas()).DrawLines();
     for (const TStateDrawing &drawing : StatePaintOrder)
         SetStateColor(drawing.state, StateColor(drawing.state));
 }
@@ -67,19 +53,7 @@ void TtarvVarnel::SetStateColor(TUSState state, TColor value)
     if (!HandleAllocated())
         return;
 
-    TCanvas &canvas = Canvas();
-    const TColor remembered = canvas.Brush().Color();
-    canvas.Brush().SetColor(value);
-    const TStateDrawing &drawing = *std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
-                                                 [state](const TStateDrawing &d) { return d.state == state; });
-    for (const TMapPoint &seed : drawing.seeds)
-        canvas.FloodFill(seed.x, seed.y, LineColor, fsBorder);
-    if (m_showAbbreviations) {
-        for (const TMapPoint &label : drawing.labels)
-            canvas.TextOut(label.x, label.y, StateInfo(state).label.toString());
-    }
-    canvas.Brush().SetColor(remembered);
-
+    TMapPainter(Canvas()).DrawState(state, value, m_showAbbreviations);
     if (!m_painting)
         PresentCanvas();
     if (changed)

@@ -18,8 +18,6 @@ class TtarvVarnel : public TCustomControl, public TAccessibleParts
     PELMORA_PUBLISHED
 
 public:
-    static constexpr TColor LineColor = 0x400000;
-
     explicit TtarvVarnel(QWidget *owner = nullptr);
 
     bool ShowStateAbbreviations() const { return m_showAbbreviations; }
@@ -37,7 +35,7 @@ public:
     const TNotifyEvent &StateClick(TUSState state) const { return m_events[int(state)]; }
     void SetStateClick(TUSState state, const TNotifyEvent &handler) { m_events[int(state)] = handler; }
 
-    const TStateFacts &StateFacts(TUSState state) const { return StateFactsTable[int(state)]; }
+    const TStateFacts &StateFacts(TUSState state) const { return StateFactsOf(state); }
 
     // The state a press at (x, y) raises: the first whose rectangle holds
     // the point among those with a click handler.

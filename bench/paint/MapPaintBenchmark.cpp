@@ -2,6 +2,7 @@
 // OpenCV's fill and with the memory floor, all on the same surface in one run.
 #include "Application.h"
 #include "MapGeometry.h"
+#include "MapPainter.h"
 #include "Raster.h"
 #include "Varnel.h"
 
@@ -34,18 +35,19 @@ constexpr QRgb FillB = 0xFF8080FF;
 
 QRgb lineRgb()
 {
-    return ColorToQRgb(TtarvVarnel::LineColor);
+    return ColorToQRgb(TMapPainter::LineColor);
 }
 
-// The map's lines alone: every state in the background colour, no labels.
-QImage linedSurface(BenchMap &map)
+// The map's lines alone, on a surface of the map's size and background.
+QImage linedSurface(const TtarvVarnel &map)
 {
-    const TColor background = map.Color();
-    for (const TStateDrawing &drawing : StatePaintOrder)
-        map.SetStateColor(drawing.state, background);
-    map.SetShowStateAbbreviations(false);
-    map.Paint();
-    return map.Surface().copy();
+    QImage surface(map.size(), QImage::Format_RGB32);
+    surface.fill(ColorToQRgb(ColorToRGB(map.Color())));
+    TCanvas canvas;
+    canvas.SetSurface(&surface);
+    canvas.Pen().SetColor(TMapPainter::LineColor);
+    TMapPainter(canvas).DrawLines();
+    return surface;
 }
 
 void fillAll(QImage &surface, QRgb fill, int &painted)
@@ -124,6 +126,7 @@ int main(int argc, char *argv[])
     Application->Initialize();
     benchmark::Initialize(&argc, argv);
 
+    // The default map as the program first shows it: silver states, labels on.
     auto map = std::make_unique<BenchMap>();
     map->show();
     QCoreApplication::processEvents();
@@ -132,11 +135,6 @@ int main(int argc, char *argv[])
     QImage scratch = lined;
     int pixels = 0;
     fillAll(scratch, FillA, pixels);
-
-    // The default map as the program first shows it: silver states, labels on.
-    for (const TStateDrawing &drawing : StatePaintOrder)
-        map->SetStateColor(drawing.state, clSilver);
-    map->SetShowStateAbbreviations(true);
 
     benchmark::RegisterBenchmark("Paint/whole map", benchPaint, map.get());
     benchmark::RegisterBenchmark("Fills/51 span fills", benchFills, lined);

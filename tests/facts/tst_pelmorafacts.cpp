@@ -2,7 +2,6 @@
 
 #include "Exception.h"
 #include "PelmoraFacts.h"
-#include "PelmoraMain.h"
 #include "Screen.h"
 
 #include <QApplication>
@@ -120,9 +119,7 @@ class TestStateFactsWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void cleanup();
-    void cleanupTestCase();
 
     void opensModalAtItsPlace();
     void caption_data();
@@ -140,20 +137,9 @@ private Q_SLOTS:
     void freedWhenShowingThrows();
 };
 
-void TestStateFactsWindow::initTestCase()
-{
-    fPelmoraMain = new TfPelmoraMain;
-}
-
 void TestStateFactsWindow::cleanup()
 {
     SetScreenColorDepthOverride(std::nullopt);
-}
-
-void TestStateFactsWindow::cleanupTestCase()
-{
-    delete fPelmoraMain;
-    fPelmoraMain = nullptr;
 }
 
 void TestStateFactsWindow::opensModalAtItsPlace()

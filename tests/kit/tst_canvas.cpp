@@ -8,17 +8,18 @@
 #include <climits>
 
 // Pictures are drawn one character per pixel:
-// '.' white paper, '#' the line colour, 'x' silver, 'o' red,
+// '.' white paper, '#' ink, 'x' silver, 'o' red,
 // 'b' whatever clBtnFace shows.
 namespace {
 
-constexpr TColor LineColor = 0x400000;
+// A dark blue, unlike every other colour of the pictures.
+constexpr TColor Ink = 0x400000;
 
 // Made anew each time: clBtnFace shows what the application's palette says.
 TextPicture pictures()
 {
     return TextPicture({{u'.', ColorToQRgb(clWhite)},
-                        {u'#', ColorToQRgb(LineColor)},
+                        {u'#', ColorToQRgb(Ink)},
                         {u'x', ColorToQRgb(clSilver)},
                         {u'o', ColorToQRgb(clRed)},
                         {u'b', ColorToQRgb(ColorToRGB(clBtnFace))}});
@@ -83,7 +84,7 @@ void tst_Canvas::withoutSurfaceNothingIsDrawn()
     canvas.Rectangle(0, 0, 8, 8);
     canvas.FillRect(0, 0, 8, 8);
     canvas.TextOut(0, 0, QStringLiteral("AL"));
-    QCOMPARE(canvas.FloodFill(2, 2, LineColor, fsBorder), 0);
+    QCOMPARE(canvas.FloodFill(2, 2, Ink, fsBorder), 0);
     QCOMPARE(canvas.Pixels(2, 2), -1);
 
     // Attaching a surface later shows none of it.
@@ -119,7 +120,7 @@ void tst_Canvas::polyline()
     QImage image = pictures().image(Blank);
     TCanvas canvas;
     canvas.SetSurface(&image);
-    canvas.Pen().SetColor(LineColor);
+    canvas.Pen().SetColor(Ink);
     canvas.Pen().SetWidth(width);
     canvas.MoveTo(points.first().x(), points.first().y());
     for (const QPoint &p : points.mid(1))
@@ -170,7 +171,7 @@ void tst_Canvas::rectangle()
     QImage image = pictures().image(Blank);
     TCanvas canvas;
     canvas.SetSurface(&image);
-    canvas.Pen().SetColor(LineColor);
+    canvas.Pen().SetColor(Ink);
     canvas.Pen().SetWidth(width);
     canvas.Brush().SetColor(clSilver);
     canvas.Brush().SetStyle(brush);
@@ -233,11 +234,11 @@ void tst_Canvas::floodFill()
 
     // A clear brush paints nothing.
     canvas.Brush().SetStyle(bsClear);
-    QCOMPARE(canvas.FloodFill(3, 3, LineColor, fsBorder), 0);
+    QCOMPARE(canvas.FloodFill(3, 3, Ink, fsBorder), 0);
 
     // The brush's system colour is resolved when it is drawn.
     canvas.Brush().SetColor(clBtnFace);
-    QCOMPARE(canvas.FloodFill(3, 3, LineColor, fsBorder), 7);
+    QCOMPARE(canvas.FloodFill(3, 3, Ink, fsBorder), 7);
     canvas.Brush().SetColor(clRed);
     QCOMPARE(canvas.FloodFill(0, 0, clWhite, fsSurface), 42);
 

@@ -1,22 +1,9 @@
 #include "MapAreas.h"
 
 #include "Canvas.h"
-#include "MapGeometry.h"
-
-#include <span>
+#include "MapPainter.h"
 
 namespace MapAreas {
-
-namespace {
-
-void drawPolyline(TCanvas &canvas, std::span<const TMapPoint> points)
-{
-    canvas.MoveTo(points.front().x, points.front().y);
-    for (const TMapPoint &p : points.subspan(1))
-        canvas.LineTo(p.x, p.y);
-}
-
-} // namespace
 
 QImage DrawLines(QSize size, QRgb background)
 {
@@ -24,21 +11,14 @@ QImage DrawLines(QSize size, QRgb background)
     image.fill(background);
     TCanvas canvas;
     canvas.SetSurface(&image);
-    canvas.Pen().SetColor(LineColor);
-    canvas.Brush().SetStyle(bsClear);
-    canvas.Pen().SetWidth(2);
-    drawPolyline(canvas, MapOutline);
-    for (const TInsetRect &inset : MapInsets)
-        canvas.Rectangle(inset.x1, inset.y1, inset.x2, inset.y2);
-    canvas.Pen().SetWidth(1);
-    for (const std::span<const TMapPoint> border : MapBorders)
-        drawPolyline(canvas, border);
+    canvas.Pen().SetColor(TMapPainter::LineColor);
+    TMapPainter(canvas).DrawLines();
     return image;
 }
 
 Areas::Areas(const QImage &lines) : m_size(lines.size()), m_ids(std::size_t(lines.width()) * lines.height(), Line)
 {
-    const QRgb line = ColorToQRgb(LineColor);
+    const QRgb line = ColorToQRgb(TMapPainter::LineColor);
     const int w = m_size.width();
     const int h = m_size.height();
     std::vector<bool> seen(m_ids.size(), false);

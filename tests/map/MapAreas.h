@@ -8,19 +8,18 @@
 
 #include <vector>
 
-// The map's lines alone, drawn the way the map draws them, and the areas
-// they bound: what every flood fill of the map may cover, worked out without
-// the map control or the fill.
+// The map's lines alone, drawn by the map's own painter, and the areas they
+// bound: what every flood fill of the map may cover, worked out without the
+// map control or the fill.
 namespace MapAreas {
 
-constexpr TColor LineColor = 0x400000;
-
-// The outline, the two insets and the 48 borders in LineColor on a surface
-// of the given size cleared to `background`.
+// The outline, the two insets and the 48 borders in the map's line colour
+// (TMapPainter::LineColor) on a surface of the given size cleared to
+// `background`.
 QImage DrawLines(QSize size, QRgb background);
 
-// The 4-connected components of the pixels that are not LineColor: the
-// areas a fill bounded by LineColor spreads over.
+// The 4-connected components of the pixels that are not the line colour:
+// the areas a fill bounded by it spreads over.
 class Areas
 {
 public:

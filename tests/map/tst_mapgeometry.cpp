@@ -197,12 +197,6 @@ bool insideInset(const TInsetRect &r, TMapPoint p)
     return r.x1 < p.x && p.x < r.x2 - 1 && r.y1 < p.y && p.y < r.y2 - 1;
 }
 
-const TStateDrawing &drawingOf(TUSState state)
-{
-    return *std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
-                         [state](const TStateDrawing &d) { return d.state == state; });
-}
-
 } // namespace
 
 class tst_MapGeometry : public QObject
@@ -416,7 +410,7 @@ void tst_MapGeometry::michiganHasTwoOfEach()
         QCOMPARE(int(d.seeds.size()), expected);
         QCOMPARE(int(d.labels.size()), expected);
     }
-    const TStateDrawing &michigan = drawingOf(TUSState::Michigan);
+    const TStateDrawing &michigan = StateDrawing(TUSState::Michigan);
     QCOMPARE(toQPoint(michigan.seeds[0]), QPoint(543, 139));
     QCOMPARE(toQPoint(michigan.seeds[1]), QPoint(511, 103));
     QCOMPARE(toQPoint(michigan.labels[0]), QPoint(511, 103));
@@ -441,7 +435,7 @@ void tst_MapGeometry::labelsOnSeeds()
     QCOMPARE(onSeed, 20);
     QCOMPARE(offSeed, 29);
 
-    const TStateDrawing &michigan = drawingOf(TUSState::Michigan);
+    const TStateDrawing &michigan = StateDrawing(TUSState::Michigan);
     QCOMPARE(toQPoint(michigan.labels[0]), toQPoint(michigan.seeds[1]));
     QCOMPARE(toQPoint(michigan.labels[1]) - toQPoint(michigan.seeds[0]), QPoint(4, 4));
 }

@@ -2,6 +2,7 @@
 
 #include "MapAreas.h"
 #include "MapGeometry.h"
+#include "MapPainter.h"
 #include "StateKey.h"
 #include "Varnel.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 using Colors = std::array<TColor, StateCount>;
 using MapAreas::Areas;
-using MapAreas::LineColor;
 
 // The default map's golden images hold this background: the palette is
 // pinned so that the style in use cannot change it.
@@ -76,12 +76,6 @@ Colors with(Colors colors, TUSState state, TColor color)
 {
     colors[std::size_t(state)] = color;
     return colors;
-}
-
-const TStateDrawing &drawingOf(TUSState state)
-{
-    return *std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
-                         [state](const TStateDrawing &d) { return d.state == state; });
 }
 
 struct LabelBox
@@ -257,7 +251,7 @@ QString TestMapPaint::leaks(const QImage &surface, const Colors &colors, bool la
         for (int x = 0; x < surface.width(); ++x) {
             const QRgb actual = surface.pixel(x, y) & 0xFFFFFF;
             const std::optional<TUSState> owner = ownerAt(x, y);
-            const QRgb expected = (m_areas->At(x, y) == Areas::Line ? rgb(LineColor)
+            const QRgb expected = (m_areas->At(x, y) == Areas::Line ? rgb(TMapPainter::LineColor)
                                    : owner                          ? colorOf(*owner)
                                                                     : Background)
                 & 0xFFFFFF;
@@ -305,11 +299,11 @@ void TestMapPaint::fillsStayInTheirAreas_data()
     QTest::newRow("defaults, labels on") << defaultColors() << true;
     // A state in the line colour: its area is solid, later fills stop at it
     // and its label box must not block them.
-    QTest::newRow("Texas in line colour") << with(distinctColors(), TUSState::Texas, LineColor) << true;
-    QTest::newRow("Michigan in line colour") << with(distinctColors(), TUSState::Michigan, LineColor) << true;
-    QTest::newRow("Connecticut in line colour") << with(distinctColors(), TUSState::Connecticut, LineColor) << true;
-    QTest::newRow("Texas in line colour, labels off")
-        << with(distinctColors(), TUSState::Texas, LineColor) << false;
+    const TColor line = TMapPainter::LineColor;
+    QTest::newRow("Texas in line colour") << with(distinctColors(), TUSState::Texas, line) << true;
+    QTest::newRow("Michigan in line colour") << with(distinctColors(), TUSState::Michigan, line) << true;
+    QTest::newRow("Connecticut in line colour") << with(distinctColors(), TUSState::Connecticut, line) << true;
+    QTest::newRow("Texas in line colour, labels off") << with(distinctColors(), TUSState::Texas, line) << false;
     // A white state hides its label in its box.
     QTest::newRow("Idaho white") << with(distinctColors(), TUSState::Idaho, clWhite) << true;
     QTest::newRow("Rhode Island white") << with(distinctColors(), TUSState::RhodeIsland, clWhite) << true;
@@ -387,8 +381,8 @@ void TestMapPaint::sameColourRedrawsStateWithoutRepaint()
 
     TCanvas &canvas = map->Canvas();
     canvas.Brush().SetColor(clRed);
-    for (const TMapPoint &seed : drawingOf(state).seeds)
-        canvas.FloodFill(seed.x, seed.y, LineColor, fsBorder);
+    for (const TMapPoint &seed : StateDrawing(state).seeds)
+        canvas.FloodFill(seed.x, seed.y, TMapPainter::LineColor, fsBorder);
     QVERIFY(map->Surface() != whole);
 
     map->SetStateColor(state, map->StateColor(state));
@@ -510,7 +504,7 @@ void TestMapPaint::partialPaintShowsFullPaint()
 void TestMapPaint::defaultsShown()
 {
     const QImage &map = m_defaultWithLabels;
-    const QRgb line = rgb(LineColor);
+    const QRgb line = rgb(TMapPainter::LineColor);
     const QRgb silver = rgb(clSilver);
     const auto inAnyBox = [this](int x, int y) {
         return std::any_of(m_boxes.begin(), m_boxes.end(), [x, y](const LabelBox &b) { return b.box.contains(x, y); });
@@ -538,8 +532,8 @@ void TestMapPaint::defaultsShown()
             }
         }
     }
-    QVERIFY(drawingOf(TUSState::Alaska).labels.front() == (TMapPoint{76, 410}));
-    QVERIFY(drawingOf(TUSState::Hawaii).labels.front() == (TMapPoint{76, 471}));
+    QVERIFY(StateDrawing(TUSState::Alaska).labels.front() == (TMapPoint{76, 410}));
+    QVERIFY(StateDrawing(TUSState::Hawaii).labels.front() == (TMapPoint{76, 471}));
 
     // Fifty-one labels, white on silver, seven of them on tags outside the
     // outline.

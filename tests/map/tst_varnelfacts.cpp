@@ -8,8 +8,8 @@
 
 // The facts every map control carries. The values themselves are held
 // against a second copy in tst_statefacts; here: that a control has them
-// from construction on, that every control has the same, and that nothing
-// the control does changes them.
+// from construction on, and that it hands out the built-in store itself,
+// which the facts window reads directly.
 namespace {
 
 // Every field as text. The binding lists all thirteen, so a field added to
@@ -65,42 +65,22 @@ private Q_SLOTS:
         QCOMPARE(map.StateFacts(TUSState::Wyoming).Capital.toString(), QStringLiteral("Cheyenne"));
     }
 
-    void sameInEveryInstance()
+    // No control keeps a copy of its own, whatever is done with it: the
+    // facts window, which reads the store, shows what every control holds.
+    void oneStoreForEveryControl()
     {
         TtarvVarnel plain;
-        TtarvVarnel coloured;
+        TtarvVarnel used;
+        used.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&used));
         for (const TUSStateInfo &row : USStates)
-            coloured.SetStateColor(row.state, clRed);
-        coloured.SetShowStateAbbreviations(false);
-        QCOMPARE(allFields(coloured), allFields(plain));
-    }
-
-    // Colours, the switch, painting, a new window and clicks leave the
-    // records as they were.
-    void unchangedByUse()
-    {
-        TtarvVarnel map;
-        const QList<QStringList> before = allFields(map);
-
-        map.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&map));
-        for (const TUSStateInfo &row : USStates)
-            map.SetStateColor(row.state, clYellow);
-        map.SetShowStateAbbreviations(false);
-        map.SetShowStateAbbreviations(true);
-        map.Refresh();
-        map.RecreateWnd();
-        int clicks = 0;
-        for (const TUSStateInfo &row : USStates)
-            map.SetStateClick(row.state, TNotifyEvent(nullptr, [&clicks](QObject *) { ++clicks; }));
-        for (const QPoint at : {QPoint(76, 410), QPoint(571, 340), QPoint(40, 255), QPoint(780, 505)}) {
-            QTest::mouseClick(&map, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(&map, Qt::RightButton, {}, at);
-            QTest::mouseRelease(&map, Qt::RightButton, {}, at);
+            used.SetStateColor(row.state, clRed);
+        used.SetShowStateAbbreviations(false);
+        used.RecreateWnd();
+        for (const TUSStateInfo &row : USStates) {
+            QVERIFY2(&plain.StateFacts(row.state) == &StateFactsOf(row.state), qPrintable(row.key.toString()));
+            QVERIFY2(&used.StateFacts(row.state) == &StateFactsOf(row.state), qPrintable(row.key.toString()));
         }
-        QCOMPARE(clicks, 6);
-
-        QCOMPARE(allFields(map), before);
     }
 
     void earliestAndLatestAdmission()

@@ -1,0 +1,36 @@
+#include "MapPainter.h"
+
+void TMapPainter::DrawLines() const
+{
+    m_canvas.Brush().SetStyle(bsClear);
+    m_canvas.Pen().SetWidth(OutlineWidth);
+    polyline(MapOutline);
+    for (const TInsetRect &inset : MapInsets)
+        m_canvas.Rectangle(inset.x1, inset.y1, inset.x2, inset.y2);
+
+    m_canvas.Pen().SetWidth(BorderWidth);
+    for (const std::span<const TMapPoint> border : MapBorders)
+        polyline(border);
+}
+
+void TMapPainter::DrawState(TUSState state, TColor color, bool labels) const
+{
+    const TColor remembered = m_canvas.Brush().Color();
+    m_canvas.Brush().SetColor(color);
+    const TStateDrawing &drawing = StateDrawing(state);
+    for (const TMapPoint &seed : drawing.seeds)
+        m_canvas.FloodFill(seed.x, seed.y, LineColor, fsBorder);
+    if (labels) {
+        const QString label = StateInfo(state).label.toString();
+        for (const TMapPoint &at : drawing.labels)
+            m_canvas.TextOut(at.x, at.y, label);
+    }
+    m_canvas.Brush().SetColor(remembered);
+}
+
+void TMapPainter::polyline(std::span<const TMapPoint> points) const
+{
+    m_canvas.MoveTo(points.front().x, points.front().y);
+    for (const TMapPoint &p : points.subspan(1))
+        m_canvas.LineTo(p.x, p.y);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Canvas.h"
+#include "MapGeometry.h"
+#include "USState.h"
+
+#include <span>
+
+// Draws the map on a canvas from its fixed geometry: the lines, and a
+// state's fills and labels. It keeps no state between calls; the canvas
+// carries pen, brush and font from one drawing to the next, as the map
+// control's paint relies on. The geometry and the pen widths reach a canvas
+// only through this class, so drawing at another scale would change it
+// alone, not its callers.
+class TMapPainter
+{
+public:
+    // The colour of every line of the map and the colour every fill stops at.
+    static constexpr TColor LineColor = 0x400000;
+    static constexpr int OutlineWidth = 2; // the outline and the two insets
+    static constexpr int BorderWidth = 1;  // the 48 borders between states
+
+    explicit TMapPainter(TCanvas &canvas) : m_canvas(canvas) {}
+
+    // The outline and the insets, then the borders, with the pen's colour
+    // (the map control's pen is LineColor); the brush is made clear first,
+    // so the insets are framed only. The pen is left BorderWidth wide.
+    void DrawLines() const;
+
+    // Fills each of the state's areas with `color` up to LineColor, then,
+    // with `labels`, writes its label at each label point in the font's
+    // colour on a box of `color`. The brush gets its colour back, solid.
+    void DrawState(TUSState state, TColor color, bool labels) const;
+
+private:
+    void polyline(std::span<const TMapPoint> points) const;
+
+    TCanvas &m_canvas;
+};
