@@ -40,22 +40,6 @@ constexpr std::array<Group, GroupCount> GroupStateRows(const Row (&rows)[N], Mak
     return groups;
 }
 
-// Whether the entries name each of the fifty states exactly once.
-template <typename Entries, typename StateOf = std::identity>
-constexpr bool NamesEveryStateOnce(const Entries &entries, StateOf stateOf = {})
-{
-    std::array<bool, StateCount> seen{};
-    std::size_t count = 0;
-    for (const auto &entry : entries) {
-        const int index = static_cast<int>(std::invoke(stateOf, entry));
-        if (index < 0 || index >= StateCount || seen[std::size_t(index)])
-            return false;
-        seen[std::size_t(index)] = true;
-        ++count;
-    }
-    return count == std::size_t(StateCount);
-}
-
 // Whether there is one entry per state, in TUSState order: a table that is
 // indexed by the state's ordinal.
 template <typename Entries, typename StateOf>

@@ -1,7 +1,5 @@
 #include "USState.h"
 
-#include "StateRows.h"
-
 using enum TUSState;
 
 std::optional<TUSState> StateFromKey(QStringView key)

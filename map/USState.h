@@ -6,6 +6,8 @@
 #include <QStringView>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 // The one catalogue of the fifty states: key, label text and the colour the
@@ -111,3 +113,19 @@ QString StateClickEventName(TUSState state);    // "OnAlabamaClick"
 // Each names every state once (checked where they are defined).
 extern const std::array<TUSState, StateCount> PublishedColorOrder;
 extern const std::array<TUSState, StateCount> PublishedEventOrder;
+
+// Whether the entries name each of the fifty states exactly once.
+template <typename Entries, typename StateOf = std::identity>
+constexpr bool NamesEveryStateOnce(const Entries &entries, StateOf stateOf = {})
+{
+    std::array<bool, StateCount> seen{};
+    std::size_t count = 0;
+    for (const auto &entry : entries) {
+        const int index = static_cast<int>(std::invoke(stateOf, entry));
+        if (index < 0 || index >= StateCount || seen[std::size_t(index)])
+            return false;
+        seen[std::size_t(index)] = true;
+        ++count;
+    }
+    return count == std::size_t(StateCount);
+}
