@@ -1,7 +1,7 @@
 #include "AboutPelmora.h"
 
 #include "AboutSettings.h"
-#include "Application.h"
+#include "LayoutLoader.h"
 #include "Published.h"
 #include "Shell.h"
 
@@ -9,7 +9,7 @@
 
 TfAboutPelmora::TfAboutPelmora(QWidget *owner) : TForm(owner)
 {
-    InitForm(QStringLiteral(":/about/AboutPelmora.layout"));
+    LoadLayout(*this, QStringLiteral(":/about/AboutPelmora.layout"));
     // The maker's logo and the book's cover say something; the other
     // picture is decoration, which readers pass over.
     imgFrontPicture->setAccessibleName(QString::fromUtf8(AboutSettings::Business));
@@ -31,13 +31,12 @@ void TfAboutPelmora::FormActivate(TObject *)
 void TfAboutPelmora::lblBackEmailClick(TObject *)
 {
     // The address written to is a setting of its own, not the text shown.
-    ShellExecute(Application->Handle(), QStringLiteral("open"),
-                 QStringLiteral("mailto:") + QString::fromUtf8(AboutSettings::EmailMailto));
+    ShellExecute(QStringLiteral("open"), QStringLiteral("mailto:") + QString::fromUtf8(AboutSettings::EmailMailto));
 }
 
 void TfAboutPelmora::imgBookClick(TObject *)
 {
-    ShellExecute(Application->Handle(), QStringLiteral("open"), QString::fromUtf8(AboutSettings::BookUrl));
+    ShellExecute(QStringLiteral("open"), QString::fromUtf8(AboutSettings::BookUrl));
 }
 
 const TClassInfo &TfAboutPelmora::StaticClassInfo()

@@ -1,6 +1,7 @@
 #include "PelmoraMain.h"
 
 #include "AboutPelmora.h"
+#include "LayoutLoader.h"
 #include "PelmoraFacts.h"
 #include "Published.h"
 
@@ -8,7 +9,7 @@ TfPelmoraMain *fPelmoraMain = nullptr;
 
 TfPelmoraMain::TfPelmoraMain(QWidget *owner) : TForm(owner)
 {
-    InitForm(QStringLiteral(":/app/PelmoraMain.layout"));
+    LoadLayout(*this, QStringLiteral(":/app/PelmoraMain.layout"));
 }
 
 void TfPelmoraMain::btnAboutClick(TObject *)

@@ -1,5 +1,6 @@
 #include "PelmoraFacts.h"
 
+#include "LayoutLoader.h"
 #include "Published.h"
 #include "Screen.h"
 #include "StateFacts.h"
@@ -33,7 +34,7 @@ constexpr std::pair<FactLabel, FactLabel> FactLabels[] = {
 
 TfStateFacts::TfStateFacts(QWidget *owner) : TForm(owner)
 {
-    InitForm(QStringLiteral(":/facts/PelmoraFacts.layout"));
+    LoadLayout(*this, QStringLiteral(":/facts/PelmoraFacts.layout"));
     // A reader says "Capital: Sacramento": each value is labelled by its caption.
     for (const auto &[caption, value] : FactLabels)
         (this->*caption)->SetFocusControl(this->*value);

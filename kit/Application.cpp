@@ -1,13 +1,14 @@
 #include "Application.h"
 
 #include "AccessibleControl.h"
-#include "Exception.h"
 #include "Form.h"
+#include "ProtectedCall.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <utility>
 
 TApplication *Application = nullptr;
 
@@ -16,6 +17,7 @@ TApplication::TApplication(int &argc, char **argv)
     if (!QApplication::instance())
         m_ownApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
+    SetErrorReporter([this](const QString &message) { ShowException(message); });
     QAccessible::installFactory(&TAccessibleControl::Factory);
 }
 
@@ -23,8 +25,10 @@ TApplication::~TApplication()
 {
     delete m_mainForm;
     QAccessible::removeFactory(&TAccessibleControl::Factory);
-    if (Application == this)
+    if (Application == this) {
         Application = nullptr;
+        SetErrorReporter(nullptr);
+    }
 }
 
 void TApplication::Initialize()
@@ -33,17 +37,41 @@ void TApplication::Initialize()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-int TApplication::Run()
+void TApplication::AddForm(const std::function<TForm *()> &create)
 {
-    if (!m_mainForm)
-        return 0;
-    ProtectedCall([this] { m_mainForm->Show(); });
-    return QApplication::exec();
+    TForm *form = nullptr;
+    ProtectedCall([&] { form = create(); });
+    if (!m_mainForm) {
+        m_mainForm = form;
+        m_mainFormFailed = !form;
+        if (form)
+            form->installEventFilter(this);
+    }
 }
 
-WId TApplication::Handle() const
+// The main form's closing ends the program; a form shown modally ends only
+// its showing.
+bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
-    return m_mainForm ? m_mainForm->winId() : 0;
+    if (watched == m_mainForm && event->type() == QEvent::Close && !m_mainForm->isModal())
+        QCoreApplication::exit(0);
+    return QObject::eventFilter(watched, event);
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm) {
+        if (!m_mainFormFailed)
+            return 0;
+        // No loop will run to show the queued box: show it now, and say
+        // why on stderr too, where a box cannot be seen.
+        for (const QString &message : std::as_const(m_waitingExceptions))
+            std::fprintf(stderr, "%s: %s\n", qPrintable(Title()), qPrintable(message));
+        ShowWaitingExceptions();
+        return 1;
+    }
+    ProtectedCall([this] { m_mainForm->Show(); });
+    return QApplication::exec();
 }
 
 QString TApplication::Title() const
@@ -76,19 +104,6 @@ void TApplication::ShowWaitingExceptions()
     m_showingExceptions = false;
 }
 
-void TApplication::ProtectedCall(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const Exception &e) {
-        ShowException(e.Message());
-    } catch (const std::exception &e) {
-        ShowException(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
-    }
-}
-
 bool TApplication::CheckDisplay(const char *program)
 {
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -100,13 +115,4 @@ bool TApplication::CheckDisplay(const char *program)
                  "to run it without a screen, start it under Xvfb: xvfb-run -a %s\n",
                  program, program);
     return false;
-}
-
-void ProtectedCall(const std::function<void()> &handler)
-{
-    if (Application) {
-        Application->ProtectedCall(handler);
-        return;
-    }
-    handler();
 }

@@ -2,9 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QWidget>
 
-#include <exception>
 #include <functional>
 #include <memory>
 
@@ -12,9 +10,9 @@ class QApplication;
 class TForm;
 
 // The application object: sets up Qt, creates the forms, runs the message
-// loop, and reports any error that escapes an event handler. It has
-// assistive technology read kit controls as they describe themselves
-// (AccessibleControl.h).
+// loop, and reports in a message box any error that escapes an event
+// handler (ProtectedCall.h). It has assistive technology read kit controls
+// as they describe themselves (AccessibleControl.h).
 class TApplication : public QObject
 {
 public:
@@ -24,22 +22,19 @@ public:
 
     void Initialize();
 
-    // Creates a form; the first one created becomes the main form.
+    // Creates a form; the first one created becomes the main form. An error
+    // while building it is reported, and leaves the program without that form.
     template<class T>
     void CreateForm(T *&reference)
     {
-        ProtectedCall([&] {
-            reference = new T(nullptr);
-            if (!m_mainForm)
-                m_mainForm = reference;
-        });
+        AddForm([&reference]() -> TForm * { return reference = new T(nullptr); });
     }
 
-    // Shows the main form and processes messages until it closes.
+    // Shows the main form and processes messages until it closes. Without a
+    // main form because building it failed, shows why and returns non-zero.
     int Run();
 
     TForm *MainForm() const { return m_mainForm; }
-    WId Handle() const;
     QString Title() const;
 
     // Reports an error in a message box from the message loop. One box
@@ -47,22 +42,23 @@ public:
     // that is showing or waiting already is not queued again (a handler
     // that fails on every paint raises one box, not one per paint).
     void ShowException(const QString &message);
-    void ProtectedCall(const std::function<void()> &handler);
 
     // Whether a display can be opened; without one, says so on stderr.
     static bool CheckDisplay(const char *program);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void AddForm(const std::function<TForm *()> &create);
     void ShowWaitingExceptions();
 
     std::unique_ptr<QApplication> m_ownApp;
     TForm *m_mainForm = nullptr;
+    bool m_mainFormFailed = false;
     QStringList m_waitingExceptions;
     QString m_showingException;
     bool m_showingExceptions = false;
 };
 
 extern TApplication *Application;
-
-// Runs an event handler; an exception it raises is reported and goes no further.
-void ProtectedCall(const std::function<void()> &handler);

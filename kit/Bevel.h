@@ -1,11 +1,26 @@
 #pragma once
 
 #include "Control.h"
+#include "EnumNames.h"
 
 #include <QWidget>
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+inline constexpr TEnumName<TBevelShape> BevelShapeNames[] = {
+    {bsBox, "bsBox"},
+    {bsFrame, "bsFrame"},
+    {bsTopLine, "bsTopLine"},
+    {bsBottomLine, "bsBottomLine"},
+    {bsLeftLine, "bsLeftLine"},
+    {bsRightLine, "bsRightLine"},
+    {bsSpacer, "bsSpacer"},
+};
+
 enum TBevelStyle { bsLowered, bsRaised };
+inline constexpr TEnumName<TBevelStyle> BevelStyleNames[] = {
+    {bsLowered, "bsLowered"},
+    {bsRaised, "bsRaised"},
+};
 
 // Lines in the button shadow and highlight colours that make a box or a rule
 // look sunk into its parent (or raised from it). A lowered box has its

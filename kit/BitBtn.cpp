@@ -1,6 +1,5 @@
 #include "BitBtn.h"
 
-#include "Form.h"
 #include "Picture.h"
 #include "PixelArt.h"
 #include "Published.h"
@@ -85,9 +84,12 @@ void TBitBtn::UpdateIcon()
 
 void TBitBtn::Click()
 {
+    // The window holding the button is one of our forms when it is a
+    // control; closing it leaves its modal result to the form.
     if (m_kind == bkClose) {
-        if (auto *form = dynamic_cast<TForm *>(window()))
-            form->Close();
+        QWidget *holder = window();
+        if (holder != this && FromWidget(holder))
+            holder->close();
     }
     TControl::Click();
 }
@@ -107,14 +109,8 @@ const TClassInfo &TBitBtn::StaticClassInfo()
             ControlProperty::Visible(),
             ControlProperty::OnClick(),
             String<TBitBtn>(QStringLiteral("Glyph"), &TBitBtn::Glyph, &TBitBtn::SetGlyph),
-            Enum<TBitBtn, TBitBtnKind>(QStringLiteral("Kind"),
-                                       {QStringLiteral("bkCustom"), QStringLiteral("bkOK"),
-                                        QStringLiteral("bkCancel"), QStringLiteral("bkHelp"),
-                                        QStringLiteral("bkYes"), QStringLiteral("bkNo"),
-                                        QStringLiteral("bkClose"), QStringLiteral("bkAbort"),
-                                        QStringLiteral("bkRetry"), QStringLiteral("bkIgnore"),
-                                        QStringLiteral("bkAll")},
-                                       &TBitBtn::Kind, &TBitBtn::SetKind, bkCustom),
+            Enum<TBitBtn, TBitBtnKind>(QStringLiteral("Kind"), BitBtnKindNames, &TBitBtn::Kind, &TBitBtn::SetKind,
+                                       bkCustom),
             Integer<TBitBtn>(QStringLiteral("NumGlyphs"), &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1),
         },
         [](QWidget *parent) -> TControl * { return new TBitBtn(parent); },

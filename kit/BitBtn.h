@@ -1,11 +1,25 @@
 #pragma once
 
 #include "Control.h"
+#include "EnumNames.h"
 
 #include <QImage>
 #include <QPushButton>
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+inline constexpr TEnumName<TBitBtnKind> BitBtnKindNames[] = {
+    {bkCustom, "bkCustom"},
+    {bkOK, "bkOK"},
+    {bkCancel, "bkCancel"},
+    {bkHelp, "bkHelp"},
+    {bkYes, "bkYes"},
+    {bkNo, "bkNo"},
+    {bkClose, "bkClose"},
+    {bkAbort, "bkAbort"},
+    {bkRetry, "bkRetry"},
+    {bkIgnore, "bkIgnore"},
+    {bkAll, "bkAll"},
+};
 
 // A push button with a caption ("&" marks the Alt key letter) and an optional
 // glyph: an image of NumGlyphs frames side by side (normal, then disabled),

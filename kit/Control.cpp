@@ -1,6 +1,6 @@
 #include "Control.h"
 
-#include "Application.h"
+#include "ProtectedCall.h"
 #include "Published.h"
 
 #include <QEvent>
@@ -402,10 +402,8 @@ TPropInfo TabStop(bool defaultValue)
 
 TPropInfo Align()
 {
-    return Enum<TControl, TAlign>(QStringLiteral("Align"),
-                                  {QStringLiteral("alNone"), QStringLiteral("alTop"), QStringLiteral("alBottom"),
-                                   QStringLiteral("alLeft"), QStringLiteral("alRight"), QStringLiteral("alClient")},
-                                  &TControl::Align, &TControl::SetAlign, alNone);
+    return Enum<TControl, TAlign>(QStringLiteral("Align"), AlignNames, &TControl::Align, &TControl::SetAlign,
+                                  alNone);
 }
 
 TPropInfo OnClick()

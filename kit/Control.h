@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Color.h"
+#include "Cursor.h"
+#include "EnumNames.h"
 #include "Font.h"
 #include "NotifyEvent.h"
 #include "Persistent.h"
@@ -14,22 +16,23 @@ class QWidget;
 class QEvent;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-
-using TCursor = int;
-constexpr TCursor crDefault = 0;
-constexpr TCursor crArrow = -2;
-constexpr TCursor crHandPoint = -21;
+inline constexpr TEnumName<TAlign> AlignNames[] = {
+    {alNone, "alNone"},
+    {alTop, "alTop"},
+    {alBottom, "alBottom"},
+    {alLeft, "alLeft"},
+    {alRight, "alRight"},
+    {alClient, "alClient"},
+};
 
 enum TControlStyleFlag {
     csAcceptsControls = 1 << 0,
-    csCaptureMouse = 1 << 1,
-    csClickEvents = 1 << 2,
-    csFramed = 1 << 3,
-    csSetCaption = 1 << 4,
-    csOpaque = 1 << 5,
-    csDoubleClicks = 1 << 6,
-    csReplicatable = 1 << 7,
-    csReflector = 1 << 8,
+    csClickEvents = 1 << 1,
+    csFramed = 1 << 2,
+    csOpaque = 1 << 3,
+    csDoubleClicks = 1 << 4,
+    csReplicatable = 1 << 5,
+    csReflector = 1 << 6,
 };
 using TControlStyle = int;
 
@@ -161,7 +164,7 @@ private:
     bool m_adoptingFont = false;
     int m_tabOrder = -1;
     bool m_tabStop = false;
-    TControlStyle m_controlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+    TControlStyle m_controlStyle = csClickEvents | csDoubleClicks;
     bool m_handleAllocated = false;
     QObject *m_alignFilter = nullptr;
     QList<QPointer<QWidget>> m_controls; // children in creation order

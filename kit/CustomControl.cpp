@@ -1,6 +1,6 @@
 #include "CustomControl.h"
 
-#include "Application.h"
+#include "ProtectedCall.h"
 #include "Published.h"
 
 #include <QMouseEvent>

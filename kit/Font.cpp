@@ -93,16 +93,12 @@ const TClassInfo &TFont::StaticClassInfo()
         QStringLiteral("TFont"),
         nullptr,
         {
-            // Only the two character sets the layouts name.
-            Enum<TFont, int>(QStringLiteral("Charset"), {QStringLiteral("ANSI_CHARSET"), QStringLiteral("DEFAULT_CHARSET")},
-                             &TFont::Charset, &TFont::SetCharset, std::nullopt),
+            Enum<TFont, TFontCharset>(QStringLiteral("Charset"), FontCharsetNames, &TFont::Charset,
+                                      &TFont::SetCharset, std::nullopt),
             Published::Color<TFont>(QStringLiteral("Color"), &TFont::Color, &TFont::SetColor, std::nullopt),
             Integer<TFont>(QStringLiteral("Height"), &TFont::Height, &TFont::SetHeight, std::nullopt),
             String<TFont>(QStringLiteral("Name"), &TFont::Name, &TFont::SetName, AlwaysStored{}),
-            Set<TFont>(QStringLiteral("Style"),
-                       {QStringLiteral("fsBold"), QStringLiteral("fsItalic"), QStringLiteral("fsUnderline"),
-                        QStringLiteral("fsStrikeOut")},
-                       &TFont::Style, &TFont::SetStyle, std::nullopt),
+            Set<TFont>(QStringLiteral("Style"), FontStyleNames, &TFont::Style, &TFont::SetStyle, std::nullopt),
         },
     };
     return info;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "EnumNames.h"
 #include "Persistent.h"
 
 #include <QFont>
@@ -10,8 +11,19 @@
 
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = int; // a set of TFontStyle bits
+inline constexpr TEnumName<TFontStyle> FontStyleNames[] = {
+    {fsBold, "fsBold"},
+    {fsItalic, "fsItalic"},
+    {fsUnderline, "fsUnderline"},
+    {fsStrikeOut, "fsStrikeOut"},
+};
 
-enum TFontCharset { DEFAULT_CHARSET = 1, ANSI_CHARSET = 0 };
+// Only the two character sets the layouts name.
+enum TFontCharset { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1 };
+inline constexpr TEnumName<TFontCharset> FontCharsetNames[] = {
+    {ANSI_CHARSET, "ANSI_CHARSET"},
+    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+};
 
 // A font as the layouts describe it. Height < 0 is the character height in
 // pixels (what the layouts use); Height > 0 is the cell height.

@@ -1,18 +1,18 @@
 #include "Form.h"
 
-#include "Application.h"
-#include "LayoutReader.h"
+#include "ProtectedCall.h"
 #include "Published.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace {
 
@@ -174,8 +174,6 @@ void TForm::closeEvent(QCloseEvent *event)
         if (m_modalResult == mrNone)
             m_modalResult = mrCancel;
         m_modalLoop->quit();
-    } else if (Application && Application->MainForm() == this) {
-        QCoreApplication::exit(0);
     }
 }
 
@@ -185,10 +183,29 @@ void TForm::showEvent(QShowEvent *event)
     UpdateScrollRange();
 }
 
+// OnActivate is raised when the form becomes the application's active form:
+// it is shown, or another of our windows gives up being active to it. When
+// the application as a whole loses focus to another program, no window of
+// ours takes over, and the form stays the active one for its return.
 bool TForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        ProtectedCall([this] { OnActivate(this); });
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (!std::exchange(m_activeForm, true))
+            ProtectedCall([this] { OnActivate(this); });
+        break;
+    case QEvent::WindowDeactivate:
+        if (QApplication::activeWindow())
+            m_activeForm = false;
+        break;
+    case QEvent::Hide:
+        // Hidden by the program, not minimised: showing it again activates it anew.
+        if (!event->spontaneous())
+            m_activeForm = false;
+        break;
+    default:
+        break;
+    }
     return TWidgetControl<QWidget>::event(event);
 }
 
@@ -256,16 +273,6 @@ void TForm::PaintFrames(QPainter &painter) const
     }
 }
 
-void TForm::InitForm(const QString &layoutPath)
-{
-    QFile file(layoutPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Exception(QStringLiteral("%1: cannot open the layout").arg(layoutPath));
-    TLayoutReader reader(layoutPath, QString::fromUtf8(file.readAll()));
-    reader.ReadRoot(*this);
-    DoCreate();
-}
-
 void TForm::DoCreate()
 {
     ProtectedCall([this] { OnCreate(this); });
@@ -313,11 +320,8 @@ const TClassInfo &TForm::StaticClassInfo()
                          [](TForm &f, const TNotifyEvent &e) { f.OnCreate = e; }),
             Event<TForm>(QStringLiteral("OnPaint"), [](const TForm &f) { return f.OnPaint; },
                          [](TForm &f, const TNotifyEvent &e) { f.OnPaint = e; }),
-            Enum<TForm, TPosition>(QStringLiteral("Position"),
-                                   {QStringLiteral("poDesigned"), QStringLiteral("poDefault"),
-                                    QStringLiteral("poDefaultPosOnly"), QStringLiteral("poDefaultSizeOnly"),
-                                    QStringLiteral("poScreenCenter"), QStringLiteral("poDesktopCenter")},
-                                   &TForm::Position, &TForm::SetPosition, poDesigned),
+            Enum<TForm, TPosition>(QStringLiteral("Position"), PositionNames, &TForm::Position, &TForm::SetPosition,
+                                   poDesigned),
         },
     };
     return info;

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Control.h"
+#include "EnumNames.h"
 
 #include <QImage>
 #include <QWidget>
@@ -10,6 +11,14 @@ class QEventLoop;
 class QScrollArea;
 
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter };
+inline constexpr TEnumName<TPosition> PositionNames[] = {
+    {poDesigned, "poDesigned"},
+    {poDefault, "poDefault"},
+    {poDefaultPosOnly, "poDefaultPosOnly"},
+    {poDefaultSizeOnly, "poDefaultSizeOnly"},
+    {poScreenCenter, "poScreenCenter"},
+    {poDesktopCenter, "poDesktopCenter"},
+};
 
 // A top-level window. Width and Height are the outer size the layouts give,
 // with the frame they were designed with (4-pixel borders, a 19-pixel
@@ -52,6 +61,9 @@ public:
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int value) { m_modalResult = value; }
 
+    // Raises OnCreate; the form is complete by then (LayoutLoader.h).
+    void DoCreate();
+
     QWidget *ClientWidget() const override;
     QScrollArea *ScrollArea() const { return m_scroll; }
 
@@ -64,11 +76,6 @@ public:
     QString AccessibleName() const override { return Caption(); }
 
 protected:
-    // Reads the form's layout from a resource, then raises OnCreate.
-    void InitForm(const QString &layoutPath);
-    // Raises OnCreate; the form is complete by then.
-    void DoCreate();
-
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -86,11 +93,10 @@ private:
     TPosition m_position = poDesigned;
     bool m_autoScroll = true;
     bool m_placed = false;
+    bool m_activeForm = false; // the application's active form, even while another program has focus
     int m_modalResult = 0;
     QEventLoop *m_modalLoop = nullptr;
 };
 
 constexpr int mrNone = 0;
-constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
-constexpr int mrClose = 11;

@@ -23,7 +23,6 @@ struct TPropInfo
 {
     QString name;
     TPropType type = TPropType::Integer;
-    QStringList names; // Enum and Set: the identifiers, by ordinal or bit
     std::function<TLayoutValue(const TPersistent &)> get;
     std::function<void(TPersistent &, const TLayoutValue &)> set;
     std::function<bool(const TPersistent &)> stored;

@@ -1,5 +1,9 @@
 #include "Published.h"
 
+#include "Cursor.h"
+
+#include <QStringList>
+
 #include <utility>
 
 namespace Published {
@@ -20,13 +24,22 @@ QString kindName(const TLayoutValue &value)
     return {};
 }
 
-qsizetype indexOfIdent(const QStringList &names, const QString &ident)
+const TEnumName<int> *findIdent(const TNameTable &names, const QString &ident)
 {
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names.at(i).compare(ident, Qt::CaseInsensitive) == 0)
-            return i;
+    for (const TEnumName<int> &entry : names) {
+        if (ident.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return &entry;
     }
-    return -1;
+    return nullptr;
+}
+
+// The names in the table's order, as an error lists what it expected.
+QString joinedNames(const TNameTable &names)
+{
+    QStringList list;
+    for (const TEnumName<int> &entry : names)
+        list << QLatin1String(entry.name);
+    return list.join(QLatin1String(", "));
 }
 
 [[noreturn]] void wrongKind(const char *wanted, const TLayoutValue &value)
@@ -80,26 +93,34 @@ TColor expectColor(const TLayoutValue &value)
     wrongKind("a colour", value);
 }
 
-int expectEnum(const TLayoutValue &value, const QStringList &names)
+QString enumIdent(int value, const TNameTable &names)
 {
-    if (value.kind == TLayoutValue::Ident) {
-        const int index = indexOfIdent(names, value.text);
-        if (index >= 0)
-            return index;
+    for (const TEnumName<int> &entry : names) {
+        if (entry.value == value)
+            return QLatin1String(entry.name);
     }
-    wrongKind(qPrintable(names.join(QLatin1String(", "))), value);
+    return {};
 }
 
-int expectSet(const TLayoutValue &value, const QStringList &names)
+int expectEnum(const TLayoutValue &value, const TNameTable &names)
+{
+    if (value.kind == TLayoutValue::Ident) {
+        if (const TEnumName<int> *entry = findIdent(names, value.text))
+            return entry->value;
+    }
+    wrongKind(qPrintable(joinedNames(names)), value);
+}
+
+int expectSet(const TLayoutValue &value, const TNameTable &names)
 {
     if (value.kind != TLayoutValue::Set)
         wrongKind("a set", value);
     int bits = 0;
     for (const QString &item : value.items) {
-        const int index = indexOfIdent(names, item);
-        if (index < 0)
-            throw EValueError(QStringLiteral("'%1' is not one of %2").arg(item, names.join(QLatin1String(", "))));
-        bits |= 1 << index;
+        const TEnumName<int> *entry = findIdent(names, item);
+        if (!entry)
+            throw EValueError(QStringLiteral("'%1' is not one of %2").arg(item, joinedNames(names)));
+        bits |= entry->value;
     }
     return bits;
 }
@@ -111,32 +132,19 @@ TLayoutValue colorValue(TColor color)
     return TLayoutValue::fromInteger(color);
 }
 
-TLayoutValue setValue(int bits, const QStringList &names)
+TLayoutValue setValue(int bits, const TNameTable &names)
 {
     QStringList items;
-    for (int i = 0; i < names.size(); ++i) {
-        if (bits & (1 << i))
-            items << names.at(i);
+    for (const TEnumName<int> &entry : names) {
+        if (bits & entry.value)
+            items << QLatin1String(entry.name);
     }
     return TLayoutValue::fromSet(items);
 }
 
-namespace {
-struct NamedCursor
-{
-    int cursor;
-    const char *name;
-};
-constexpr NamedCursor kCursors[] = {{0, "crDefault"}, {-2, "crArrow"}, {-21, "crHandPoint"}};
-} // namespace
-
 QString cursorIdent(int cursor)
 {
-    for (const NamedCursor &named : kCursors) {
-        if (named.cursor == cursor)
-            return QLatin1String(named.name);
-    }
-    return {};
+    return enumIdent(cursor, nameTable(CursorNames));
 }
 
 int expectCursor(const TLayoutValue &value)
@@ -144,10 +152,8 @@ int expectCursor(const TLayoutValue &value)
     if (value.kind == TLayoutValue::Integer)
         return expectInteger(value);
     if (value.kind == TLayoutValue::Ident) {
-        for (const NamedCursor &named : kCursors) {
-            if (value.text.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
-                return named.cursor;
-        }
+        if (const TEnumName<int> *entry = findIdent(nameTable(CursorNames), value.text))
+            return entry->value;
     }
     wrongKind("a cursor", value);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Color.h"
+#include "EnumNames.h"
 #include "Exception.h"
 #include "Persistent.h"
 
+#include <cstddef>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 // Builders for TPropInfo entries. Each takes a getter and a setter, as member
 // functions or as callables on the class, and the storage rule: a default
@@ -52,10 +55,23 @@ int expectInteger(const TLayoutValue &value); // within int, else EValueError
 bool expectBoolean(const TLayoutValue &value);
 QString expectString(const TLayoutValue &value);
 TColor expectColor(const TLayoutValue &value);
-int expectEnum(const TLayoutValue &value, const QStringList &names);
-int expectSet(const TLayoutValue &value, const QStringList &names);
+// An enumeration's table with its values as int, as the property stores them.
+using TNameTable = std::vector<TEnumName<int>>;
+template<class E, std::size_t N>
+TNameTable nameTable(const TEnumName<E> (&names)[N])
+{
+    TNameTable table;
+    for (const TEnumName<E> &entry : names)
+        table.push_back({int(entry.value), entry.name});
+    return table;
+}
+
+// The name of value in the table; empty when it has none.
+QString enumIdent(int value, const TNameTable &names);
+int expectEnum(const TLayoutValue &value, const TNameTable &names);
+int expectSet(const TLayoutValue &value, const TNameTable &names);
 TLayoutValue colorValue(TColor color);
-TLayoutValue setValue(int bits, const QStringList &names);
+TLayoutValue setValue(int bits, const TNameTable &names);
 
 template<class C, class G, class S>
 TPropInfo Integer(const QString &name, G get, S set, std::optional<qint64> def = 0)
@@ -101,22 +117,25 @@ TPropInfo Color(const QString &name, G get, S set, std::optional<TColor> def)
     return p;
 }
 
-template<class C, class E, class G, class S>
-TPropInfo Enum(const QString &name, const QStringList &names, G get, S set, std::optional<E> def)
+template<class C, class E, std::size_t N, class G, class S>
+TPropInfo Enum(const QString &name, const TEnumName<E> (&enumNames)[N], G get, S set, std::optional<E> def)
 {
-    TPropInfo p{name, TPropType::Enum, names};
+    TPropInfo p{name, TPropType::Enum};
+    const TNameTable names = nameTable(enumNames);
     p.get = [get, names](const TPersistent &o) {
-        return TLayoutValue::fromIdent(names.value(int(call(get, self<C>(o)))));
+        return TLayoutValue::fromIdent(enumIdent(int(call(get, self<C>(o))), names));
     };
     p.set = [set, names](TPersistent &o, const TLayoutValue &v) { call(set, self<C>(o), E(expectEnum(v, names))); };
     p.stored = [get, def](const TPersistent &o) { return !def || call(get, self<C>(o)) != *def; };
     return p;
 }
 
-template<class C, class G, class S>
-TPropInfo Set(const QString &name, const QStringList &names, G get, S set, std::optional<int> def)
+// A set of flags: each name's value is its bit.
+template<class C, class E, std::size_t N, class G, class S>
+TPropInfo Set(const QString &name, const TEnumName<E> (&flagNames)[N], G get, S set, std::optional<int> def)
 {
-    TPropInfo p{name, TPropType::Set, names};
+    TPropInfo p{name, TPropType::Set};
+    const TNameTable names = nameTable(flagNames);
     p.get = [get, names](const TPersistent &o) { return setValue(call(get, self<C>(o)), names); };
     p.set = [set, names](TPersistent &o, const TLayoutValue &v) { call(set, self<C>(o), expectSet(v, names)); };
     p.stored = [get, def](const TPersistent &o) { return !def || call(get, self<C>(o)) != *def; };
@@ -143,7 +162,7 @@ TPropInfo Object(const QString &name, G object, std::function<bool(const C &)> s
     return p;
 }
 
-// A cursor is written by name where it has one (crHandPoint), else as a number.
+// A cursor is written by name where it has one (crHandPoint, Cursor.h), else as a number.
 QString cursorIdent(int cursor);
 int expectCursor(const TLayoutValue &value);
 

@@ -1,29 +1,31 @@
 #include "TabSheet.h"
 
-#include "PageControl.h"
 #include "Published.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTabWidget>
 
 TTabSheet::TTabSheet(QWidget *parent) : TWidgetControl<QWidget>(parent) {}
 
 void TTabSheet::SetCaption(const QString &caption)
 {
     m_caption = caption;
-    if (TPageControl *pages = PageControl())
-        pages->setTabText(pages->indexOf(this), caption);
+    if (QTabWidget *tabs = Tabs())
+        tabs->setTabText(tabs->indexOf(this), caption);
 }
 
-TPageControl *TTabSheet::PageControl() const
+// A page control is the tab widget that holds its pages.
+QTabWidget *TTabSheet::Tabs() const
 {
-    return dynamic_cast<TPageControl *>(Parent());
+    const TControl *parent = Parent();
+    return parent ? qobject_cast<QTabWidget *>(parent->Widget()) : nullptr;
 }
 
 int TTabSheet::PageIndex() const
 {
-    const TPageControl *pages = PageControl();
-    return pages ? pages->indexOf(const_cast<TTabSheet *>(this)) : -1;
+    const QTabWidget *tabs = Tabs();
+    return tabs ? tabs->indexOf(const_cast<TTabSheet *>(this)) : -1;
 }
 
 void TTabSheet::SetBounds(int, int, int, int) {}

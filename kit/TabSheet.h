@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class TPageControl;
+class QTabWidget;
 
 // One page of a page control: its Caption is the page's tab ("&" marks the
 // Alt key letter). The page fills itself with its colour, which follows the
@@ -20,8 +20,7 @@ public:
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption);
 
-    TPageControl *PageControl() const;
-    // The page's place among its page control's tabs; -1 when it has none.
+    // The page's place among its page control's tabs (its Parent); -1 when it has none.
     int PageIndex() const;
 
     void SetBounds(int left, int top, int width, int height) override;
@@ -32,5 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The tabs of the page control the page is on, if it is on one.
+    QTabWidget *Tabs() const;
+
     QString m_caption;
 };

@@ -1,9 +1,9 @@
 #include "Varnel.h"
 
-#include "Application.h"
 #include "HitTable.h"
 #include "MapGeometry.h"
 #include "MapPainter.h"
+#include "ProtectedCall.h"
 #include "Published.h"
 
 #include <QScopedValueRollback>

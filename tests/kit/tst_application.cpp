@@ -6,6 +6,7 @@
 #include "CustomControl.h"
 #include "Exception.h"
 #include "Form.h"
+#include "LayoutLoader.h"
 #include "LayoutReader.h"
 #include "Published.h"
 
@@ -47,17 +48,26 @@ public:
         DoCreate();
     }
     void Fail(TObject *) { boom(); }
+    void Count(TObject *) { ++count; }
+    int count = 0;
 };
 
 const TClassInfo &TFailingForm::StaticClassInfo()
 {
     static const TClassInfo info = [] {
         TClassInfo c{QStringLiteral("TFailingForm"), &TForm::StaticClassInfo(), {}};
-        c.methods = {PELMORA_METHOD(TFailingForm, Fail)};
+        c.methods = {PELMORA_METHOD(TFailingForm, Fail), PELMORA_METHOD(TFailingForm, Count)};
         return c;
     }();
     return info;
 }
+
+// A main form whose layout is missing: building it fails.
+class TMissingLayoutForm : public TForm
+{
+public:
+    explicit TMissingLayoutForm(QWidget *) { LoadLayout(*this, QStringLiteral(":/missing.layout")); }
+};
 
 } // namespace
 
@@ -146,6 +156,70 @@ private Q_SLOTS:
         QTRY_VERIFY(ran);
         control->Refresh();
         QVERIFY(form.isVisible());
+    }
+
+    // A close button ends the showing of the form that holds it, which
+    // counts as cancelled; the plain button closes nothing.
+    void closeButtonEndsModalShowing()
+    {
+        TFailingForm form(QStringLiteral("object F: TFailingForm\n"
+                                         "  object Plain: TBitBtn\n  end\n"
+                                         "  object Closing: TBitBtn\n    Kind = bkClose\n  end\n"
+                                         "end\n"));
+        const auto button = [&](const char *name) { return form.findChild<TBitBtn *>(QLatin1String(name)); };
+        bool plainLeftItOpen = false;
+        QTimer::singleShot(0, [&] {
+            button("Plain")->Click();
+            plainLeftItOpen = form.isVisible();
+            button("Closing")->Click();
+        });
+        QCOMPARE(form.ShowModal(), mrCancel);
+        QVERIFY(plainLeftItOpen);
+        QVERIFY(!form.isVisible());
+    }
+
+    // A main form that fails to build ends the program with an error it
+    // shows, not silently with success.
+    void mainFormThatFailsToBuildEndsTheRun()
+    {
+        TMissingLayoutForm *form = nullptr;
+        Application->CreateForm(form);
+        QVERIFY(!form);
+        QVERIFY(!Application->MainForm());
+        QVERIFY(Application->Run() != 0);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral(":/missing.layout: cannot open the layout")});
+        // The box the loop would have shown has been shown already.
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    // OnActivate follows the application's active form: shown, or handed
+    // back from another of our windows; not the application coming back to
+    // the form that was active when another program took focus.
+    void activateOnlyWhenBecomingTheActiveForm()
+    {
+        TFailingForm form(QStringLiteral("object F: TFailingForm\n  OnActivate = Count\nend\n"));
+        TFailingForm other(QStringLiteral("object F: TFailingForm\nend\n"));
+        const auto activations = [&] { return form.count; };
+
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(activations(), 1);
+
+        QApplication::setActiveWindow(nullptr); // another program takes focus
+        QApplication::setActiveWindow(&form);   // and gives it back
+        QTest::qWait(50);
+        QCOMPARE(activations(), 1);
+
+        other.Show();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(&form);
+        QTRY_COMPARE(activations(), 2);
+
+        form.hide();
+        form.Show();
+        QApplication::setActiveWindow(&form);
+        QTRY_COMPARE(activations(), 3);
     }
 };
 

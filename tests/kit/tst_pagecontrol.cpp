@@ -71,7 +71,7 @@ void tst_PageControl::pagesInOrderWithTheNamedOneActive()
     QCOMPARE(pages->PageCount(), 3);
     QCOMPARE(pages->Pages(2)->Name(), QStringLiteral("tsThree"));
     QCOMPARE(pages->Pages(2)->PageIndex(), 2);
-    QCOMPARE(pages->Pages(2)->PageControl(), pages);
+    QCOMPARE(pages->Pages(2)->Parent(), static_cast<TControl *>(pages));
     QCOMPARE(pages->ActivePage()->Name(), QStringLiteral("tsTwo"));
     QCOMPARE(pages->ActivePageIndex(), 1);
     QCOMPARE(pages->Controls().size(), 3);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class TForm;
+
+// Builds a form from its layout file (a resource such as
+// ":/app/PelmoraMain.layout"): reads it into the form (TLayoutReader::ReadRoot),
+// then raises the form's OnCreate. A form's constructor calls it. A file that
+// cannot be opened is an Exception naming it; what the reader cannot place is
+// an ELayoutError naming the layout and the line.
+void LoadLayout(TForm &form, const QString &layoutPath);
