@@ -209,11 +209,28 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
         const qint64 extent = xMajor ? image.width() : image.height();
         const qint64 first = std::max(a0, qint64(-after));
         const qint64 last = std::min(a1, extent - 1 + before);
+        if (first > last)
+            return;
+        // minorAt(a) is b0 + floor(n / d) with n = 2 (a - a0) db + da and
+        // d = 2 da. Worked out once in full, then step by step: n grows by
+        // 2 db a step, and as |db| <= da the remainder n mod d needs at most
+        // one correction, so no step divides.
+        const qint64 d = 2 * da;
+        qint64 minor = minorAt(first);
+        qint64 remainder = qint64(2 * Wide(first - a0) * db + da - Wide(minor - b0) * d);
         for (qint64 a = first; a <= last; ++a) {
             if (xMajor)
-                stamp(a, minorAt(a));
+                stamp(a, minor);
             else
-                stamp(minorAt(a), a);
+                stamp(minor, a);
+            remainder += 2 * db;
+            if (remainder >= d && d > 0) {
+                remainder -= d;
+                ++minor;
+            } else if (remainder < 0) {
+                remainder += d;
+                --minor;
+            }
         }
         return;
     }
