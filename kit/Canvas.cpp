@@ -91,8 +91,9 @@ void TCanvas::brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom)
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFontMetrics &metrics = textMetrics();
+    TTextStencil &stencil = textStencil(text);
     // The box's far edges in 64 bits: near the top of int's range they lie past it.
-    const qint64 right = qint64(x) + metrics.horizontalAdvance(text);
+    const qint64 right = qint64(x) + stencil.Width();
     const qint64 bottom = qint64(y) + metrics.height();
     // Glyphs may overhang their box, but by less than the font's height; text
     // further off the surface is not drawn, which keeps the coordinates Qt
@@ -101,14 +102,14 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (m_surface && right + reach > 0 && bottom + reach > 0 && x - reach < m_surface->width()
         && y - reach < m_surface->height()) {
         brushFill(x, y, right, bottom);
-        textStencil(text).Stamp(*m_surface, x, y, ColorToQRgb(m_font.Color()));
+        stencil.Stamp(*m_surface, x, y, ColorToQRgb(m_font.Color()));
     }
     m_penPos = QPoint(clampedToInt(right), y);
 }
 
 int TCanvas::TextWidth(const QString &text) const
 {
-    return textMetrics().horizontalAdvance(text);
+    return textStencil(text).Width();
 }
 
 int TCanvas::TextHeight(const QString &text) const
@@ -158,7 +159,7 @@ const QFontMetrics &TCanvas::textMetrics() const
     return *m_textMetrics;
 }
 
-const TTextStencil &TCanvas::textStencil(const QString &text) const
+TTextStencil &TCanvas::textStencil(const QString &text) const
 {
     auto found = m_textStencils.find(text);
     if (found == m_textStencils.end()) {

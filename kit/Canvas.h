@@ -109,8 +109,8 @@ private:
     void brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom);
     QFont textFont() const;
     const QFontMetrics &textMetrics() const;
-    // The text's pixels in the current font, drawn once per font.
-    const TTextStencil &textStencil(const QString &text) const;
+    // The text in the current font: measured once, drawn once.
+    TTextStencil &textStencil(const QString &text) const;
     static constexpr std::size_t MaxTextStencils = 256;
 
     QImage *m_surface = nullptr;
