@@ -120,25 +120,12 @@ void benchFillFloor(benchmark::State &state, int pixels)
     state.counters["pixels"] = pixels;
 }
 
-// The paint's lines as the map draws them, without the fills and labels:
-// the outline and insets with a 2-pixel pen, the borders with a 1-pixel one.
+// The paint's lines as the map draws them, without the fills and labels.
 void benchLines(benchmark::State &state, BenchMap *map)
 {
-    TCanvas &canvas = map->Canvas();
-    canvas.Brush().SetStyle(bsClear);
+    const TMapPainter painter(map->Canvas());
     for (auto _ : state) {
-        canvas.Pen().SetWidth(2);
-        canvas.MoveTo(MapOutline.front().x, MapOutline.front().y);
-        for (const TMapPoint &p : std::span(MapOutline).subspan(1))
-            canvas.LineTo(p.x, p.y);
-        for (const TInsetRect &inset : MapInsets)
-            canvas.Rectangle(inset.x1, inset.y1, inset.x2, inset.y2);
-        canvas.Pen().SetWidth(1);
-        for (const std::span<const TMapPoint> border : MapBorders) {
-            canvas.MoveTo(border.front().x, border.front().y);
-            for (const TMapPoint &p : border.subspan(1))
-                canvas.LineTo(p.x, p.y);
-        }
+        painter.DrawLines();
         benchmark::DoNotOptimize(map->Surface().constBits());
     }
 }
