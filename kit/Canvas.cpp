@@ -3,7 +3,6 @@
 #include "Raster.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
 #include <limits>
@@ -30,6 +29,7 @@ TCanvas::TCanvas()
     m_font.OnChange = [this] {
         m_textFont.reset();
         m_textMetrics.reset();
+        m_textStencils.clear();
     };
 }
 
@@ -90,10 +90,10 @@ void TCanvas::brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom)
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
-    const QFont font = textFont();
     const QFontMetrics &metrics = textMetrics();
+    TTextStencil &stencil = textStencil(text);
     // The box's far edges in 64 bits: near the top of int's range they lie past it.
-    const qint64 right = qint64(x) + metrics.horizontalAdvance(text);
+    const qint64 right = qint64(x) + stencil.Width();
     const qint64 bottom = qint64(y) + metrics.height();
     // Glyphs may overhang their box, but by less than the font's height; text
     // further off the surface is not drawn, which keeps the coordinates Qt
@@ -102,18 +102,14 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (m_surface && right + reach > 0 && bottom + reach > 0 && x - reach < m_surface->width()
         && y - reach < m_surface->height()) {
         brushFill(x, y, right, bottom);
-        QPainter painter(m_surface);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
-        painter.setPen(ColorToQColor(m_font.Color()));
-        painter.drawText(x, y + metrics.ascent(), text);
+        stencil.Stamp(*m_surface, x, y, ColorToQRgb(m_font.Color()));
     }
     m_penPos = QPoint(clampedToInt(right), y);
 }
 
 int TCanvas::TextWidth(const QString &text) const
 {
-    return textMetrics().horizontalAdvance(text);
+    return textStencil(text).Width();
 }
 
 int TCanvas::TextHeight(const QString &text) const
@@ -161,4 +157,17 @@ const QFontMetrics &TCanvas::textMetrics() const
     if (!m_textMetrics)
         m_textMetrics.emplace(textFont());
     return *m_textMetrics;
+}
+
+TTextStencil &TCanvas::textStencil(const QString &text) const
+{
+    auto found = m_textStencils.find(text);
+    if (found == m_textStencils.end()) {
+        // A map shows a few dozen short labels; a canvas that writes ever
+        // new texts starts again rather than keeping them all.
+        if (m_textStencils.size() >= MaxTextStencils)
+            m_textStencils.clear();
+        found = m_textStencils.emplace(text, TTextStencil(text, textFont(), textMetrics())).first;
+    }
+    return found->second;
 }

@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "Font.h"
+#include "TextStencil.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 enum TBrushStyle { bsSolid, bsClear };
@@ -107,6 +109,9 @@ private:
     void brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom);
     QFont textFont() const;
     const QFontMetrics &textMetrics() const;
+    // The text in the current font: measured once, drawn once.
+    TTextStencil &textStencil(const QString &text) const;
+    static constexpr std::size_t MaxTextStencils = 256;
 
     QImage *m_surface = nullptr;
     TPen m_pen;
@@ -115,5 +120,6 @@ private:
     // Looked up once per font, not once per piece of text.
     mutable std::optional<QFont> m_textFont;
     mutable std::optional<QFontMetrics> m_textMetrics;
+    mutable std::map<QString, TTextStencil> m_textStencils;
     QPoint m_penPos;
 };

@@ -1,5 +1,7 @@
 #include "Raster.h"
 
+#include "PixelScan.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -52,18 +54,19 @@ Wide floorDiv(Wide n, Wide d)
 }
 
 // A span fill: each popped seed grows into the widest run of open pixels on
-// its row, and the start of every run of open pixels directly above and
-// below that run is pushed as a new seed. The row a seed came from is
-// scanned again only beyond the run it came from, which is painted already.
+// its row, and every run of open pixels directly above and below that run is
+// pushed as a new seed. The row a seed came from is scanned again only beyond
+// the run it came from, which is painted already.
 // While the fill runs, the pixels it has painted carry alpha 0, which no
 // pixel of an RGB32 image has otherwise: that keeps it finite whatever the
 // colours, including when the fill colour is one the area already shows,
 // without a visited map. Once done, the painted runs are made opaque again.
-template <typename Open>
-int spanFill(QImage &image, QPoint seed, QRgb fill, Open open)
+// Run ends are found Lanes::Count pixels at a time (PixelScan) and runs are
+// written whole, so a pixel costs a few vector steps rather than a branch.
+template <typename Lanes>
+int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
 {
-    if (!drawable(image) || !image.rect().contains(seed))
-        return 0;
+    using namespace PixelScan;
     const int width = image.width();
     const int height = image.height();
     const QRgb marked = fill & 0x00FFFFFFu;
@@ -80,20 +83,22 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, Open open)
     };
     struct Seed
     {
-        int x;
         int y;
+        int x;
+        int end; // line[x] to line[end - 1] were open when it was pushed
         Run from; // the run that pushed it; empty for the first seed
     };
     std::vector<Run> runs;
-    std::vector<Seed> seeds{{seed.x(), seed.y(), {-1, 0, -1}}};
+    runs.reserve(std::size_t(height)); // a convex area's worth, allocated once
+    std::vector<Seed> seeds{{seed.y(), seed.x(), seed.x() + 1, {-1, 0, -1}}};
     auto pushRuns = [&](int y, int left, int right, const Run &from) {
         const QRgb *line = row(y);
-        for (int x = left; x <= right; ++x) {
-            if (!open(line[x]))
-                continue;
-            seeds.push_back({x, y, from});
-            while (x < right && open(line[x + 1]))
-                ++x;
+        const int end = right + 1;
+        int x = left;
+        while ((x = FindForward<Lanes, true>(line, x, end, open)) < end) {
+            const int runEnd = FindForward<Lanes, false>(line, x + 1, end, open);
+            seeds.push_back({y, x, runEnd, from});
+            x = runEnd;
         }
     };
 
@@ -101,16 +106,14 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, Open open)
         const Seed at = seeds.back();
         seeds.pop_back();
         QRgb *line = row(at.y);
+        // A run is painted whole, so if its seed pixel is still open, so is
+        // the rest of what the seed saw: the scans go on from its ends.
         if (!open(line[at.x]))
             continue;
 
-        int left = at.x;
-        while (left > 0 && open(line[left - 1]))
-            line[--left] = marked;
-        int right = at.x;
-        line[right] = marked;
-        while (right < width - 1 && open(line[right + 1]))
-            line[++right] = marked;
+        const int left = FindBackward<Lanes, false>(line, at.x, width, open) + 1;
+        const int right = FindForward<Lanes, false>(line, at.end, width, open) - 1;
+        std::fill_n(line + left, right - left + 1, marked);
         const Run run{at.y, left, right};
         runs.push_back(run);
 
@@ -128,11 +131,32 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, Open open)
 
     int painted = 0;
     for (const Run &run : runs) {
-        QRgb *line = row(run.y);
-        std::fill(line + run.left, line + run.right + 1, opaque(fill));
+        std::fill_n(row(run.y) + run.left, run.right - run.left + 1, opaque(fill));
         painted += run.right - run.left + 1;
     }
     return painted;
+}
+
+#if defined(KIT_HAVE_AVX2_LANES)
+// The whole fill compiled for AVX2, its scans inlined into it.
+[[gnu::target("avx2"), gnu::flatten]] int spanFillAvx2(QImage &image, QPoint seed, QRgb fill,
+                                                         const PixelScan::Open &open)
+{
+    return spanFill<PixelScan::Avx2Lanes>(image, seed, fill, open);
+}
+#endif
+
+// The widest scans the processor has.
+int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
+{
+    if (!drawable(image) || !image.rect().contains(seed))
+        return 0;
+#if defined(KIT_HAVE_AVX2_LANES)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return spanFillAvx2(image, seed, fill, open);
+#endif
+    return spanFill<PixelScan::BaselineLanes>(image, seed, fill, open);
 }
 
 } // namespace
@@ -185,11 +209,28 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
         const qint64 extent = xMajor ? image.width() : image.height();
         const qint64 first = std::max(a0, qint64(-after));
         const qint64 last = std::min(a1, extent - 1 + before);
+        if (first > last)
+            return;
+        // minorAt(a) is b0 + floor(n / d) with n = 2 (a - a0) db + da and
+        // d = 2 da. Worked out once in full, then step by step: n grows by
+        // 2 db a step, and as |db| <= da the remainder n mod d needs at most
+        // one correction, so no step divides.
+        const qint64 d = 2 * da;
+        qint64 minor = minorAt(first);
+        qint64 remainder = qint64(2 * Wide(first - a0) * db + da - Wide(minor - b0) * d);
         for (qint64 a = first; a <= last; ++a) {
             if (xMajor)
-                stamp(a, minorAt(a));
+                stamp(a, minor);
             else
-                stamp(minorAt(a), a);
+                stamp(minor, a);
+            remainder += 2 * db;
+            if (remainder >= d && d > 0) {
+                remainder -= d;
+                ++minor;
+            } else if (remainder < 0) {
+                remainder += d;
+                --minor;
+            }
         }
         return;
     }
@@ -254,14 +295,14 @@ void FillRect(QImage &image, int left, int top, int right, int bottom, QRgb colo
 int FloodFillToBorder(QImage &image, QPoint seed, QRgb border, QRgb fill)
 {
     // Every pixel of the image is opaque but those the fill has marked.
-    const QRgb closed = opaque(border);
-    return spanFill(image, seed, fill, [closed](QRgb pixel) { return pixel >= 0xFF000000u && pixel != closed; });
+    return spanFill(image, seed, fill, {0xFF000000u, 0xFF000000u, opaque(border)});
 }
 
 int FloodFillSurface(QImage &image, QPoint seed, QRgb surface, QRgb fill)
 {
+    // No pixel equal to the surface colour is ever the closed value.
     const QRgb open = opaque(surface);
-    return spanFill(image, seed, fill, [open](QRgb pixel) { return pixel == open; });
+    return spanFill(image, seed, fill, {0xFFFFFFFFu, open, ~open});
 }
 
 } // namespace Raster

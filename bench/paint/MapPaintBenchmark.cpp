@@ -4,6 +4,7 @@
 #include "MapGeometry.h"
 #include "MapPainter.h"
 #include "Raster.h"
+#include "USState.h"
 #include "Varnel.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,10 @@
 #endif
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -116,6 +120,79 @@ void benchFillFloor(benchmark::State &state, int pixels)
     state.counters["pixels"] = pixels;
 }
 
+// The paint's lines as the map draws them, without the fills and labels.
+void benchLines(benchmark::State &state, BenchMap *map)
+{
+    const TMapPainter painter(map->Canvas());
+    for (auto _ : state) {
+        painter.DrawLines();
+        benchmark::DoNotOptimize(map->Surface().constBits());
+    }
+}
+
+// The fifty-one labels alone, in the map's font and colour.
+void benchLabels(benchmark::State &state, BenchMap *map)
+{
+    TCanvas &canvas = map->Canvas();
+    canvas.Brush().SetStyle(bsClear);
+    for (auto _ : state) {
+        for (const TStateDrawing &drawing : StatePaintOrder) {
+            for (const TMapPoint &label : drawing.labels)
+                canvas.TextOut(label.x, label.y, StateInfo(drawing.state).label.toString());
+        }
+        benchmark::DoNotOptimize(map->Surface().constBits());
+    }
+}
+
+// Google Benchmark's console table, followed by the ratios that tell how
+// near the paint is to its peers: each from the median CPU time per
+// iteration of the benchmarks in this run.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        ratio("51 span fills / OpenCV's 51 fills", "Fills/51 span fills", "Fills/51 OpenCV floodFill");
+        ratio("51 span fills / fill_n floor", "Fills/51 span fills", "Fills/fill_n floor");
+        ratio("whole paint / OpenCV's 51 fills", "Paint/whole map", "Fills/51 OpenCV floodFill");
+        ratio("lines alone / whole paint", "Paint/lines alone", "Paint/whole map");
+        ratio("labels alone / whole paint", "Paint/labels alone", "Paint/whole map");
+    }
+
+private:
+    double median(const std::string &name) const
+    {
+        const auto found = m_times.find(name);
+        if (found == m_times.end())
+            return 0;
+        std::vector<double> times = found->second;
+        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    }
+
+    void ratio(const char *what, const std::string &part, const std::string &whole) const
+    {
+        const double a = median(part);
+        const double b = median(whole);
+        if (a > 0 && b > 0)
+            std::printf("ratio %-40s %6.3f\n", what, a / b);
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -137,12 +214,15 @@ int main(int argc, char *argv[])
     fillAll(scratch, FillA, pixels);
 
     benchmark::RegisterBenchmark("Paint/whole map", benchPaint, map.get());
+    benchmark::RegisterBenchmark("Paint/lines alone", benchLines, map.get());
+    benchmark::RegisterBenchmark("Paint/labels alone", benchLabels, map.get());
     benchmark::RegisterBenchmark("Fills/51 span fills", benchFills, lined);
 #ifdef PELMORA_HAVE_OPENCV
     benchmark::RegisterBenchmark("Fills/51 OpenCV floodFill", benchOpenCvFills, lined);
 #endif
     benchmark::RegisterBenchmark("Fills/fill_n floor", benchFillFloor, pixels);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

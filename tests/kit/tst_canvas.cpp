@@ -2,6 +2,7 @@
 
 #include "TextPicture.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void textOut();
     void textOutFarOff_data();
     void textOutFarOff();
+    void textOutIsQPainterText_data();
+    void textOutIsQPainterText();
 };
 
 void tst_Canvas::defaults()
@@ -317,6 +320,55 @@ void tst_Canvas::textOutFarOff()
     QCOMPARE(pictures().rows(*sheet.canvas.Surface()), Blank);
     const qint64 right = qint64(at.x()) + sheet.canvas.TextWidth(text);
     QCOMPARE(sheet.canvas.PenPos(), QPoint(int(std::min<qint64>(right, INT_MAX)), at.y()));
+}
+
+void tst_Canvas::textOutIsQPainterText_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<TFontStyles>("style");
+
+    QTest::newRow("inside") << QPoint(5, 4) << -11 << TFontStyles(0);
+    QTest::newRow("bold, larger") << QPoint(3, 2) << -16 << TFontStyles(fsBold);
+    QTest::newRow("italic, overhanging") << QPoint(2, 6) << -14 << TFontStyles(fsItalic);
+    QTest::newRow("underlined, struck out") << QPoint(6, 5) << -12 << TFontStyles(fsUnderline | fsStrikeOut);
+    QTest::newRow("partly off the left and top") << QPoint(-6, -4) << -13 << TFontStyles(0);
+    QTest::newRow("partly off the right and bottom") << QPoint(48, 22) << -13 << TFontStyles(fsItalic);
+}
+
+// Text is drawn once per font and then copied: the pixels are those QPainter
+// draws there, wherever the text is, after the font or its colour changes.
+void tst_Canvas::textOutIsQPainterText()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, height);
+    QFETCH(TFontStyles, style);
+
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QImage expected = image;
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Brush().SetStyle(bsClear);
+    const QString text = QStringLiteral("MI");
+    // Drawn first in another font and colour, so that a copy kept from
+    // before the change would show.
+    canvas.TextOut(at.x(), at.y(), text);
+    canvas.Font().SetHeight(height);
+    canvas.Font().SetStyle(style);
+    canvas.Font().SetColor(clRed);
+    image.fill(Qt::white);
+    canvas.TextOut(at.x(), at.y(), text);
+
+    QFont font = canvas.Font().ToQFont();
+    font.setStyleStrategy(QFont::NoAntialias);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(Qt::red));
+    painter.drawText(at.x(), at.y() + QFontMetrics(font).ascent(), text);
+    painter.end();
+    QCOMPARE(image, expected);
 }
 
 QTEST_MAIN(tst_Canvas)

@@ -1,3 +1,4 @@
+#include "PixelScan.h"
 #include "Raster.h"
 
 #include "TextPicture.h"
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <map>
+#include <random>
 
 // Pictures are drawn one character per pixel:
 // '.' paper, '#' ink (the line and border colour), 'o' some other colour,
@@ -67,6 +69,30 @@ QString lineFault(const QImage &image, QPoint a, QPoint b)
     return {};
 }
 
+// A comb for the scans that find run ends several pixels at a time: an open
+// spine down one edge, and from it, every other row, a tooth that a single
+// border pixel cuts short, each tooth one pixel shorter than the last, so
+// that the border falls on every lane of a vector step in turn. Rows between
+// the teeth are border. With the spine on the right the teeth are scanned
+// leftwards. `filled` draws it after a fill from the spine.
+QStringList comb(int teeth, bool spineRight, bool filled)
+{
+    const int width = teeth + 3;
+    QStringList rows;
+    for (int t = 0; t < teeth; ++t) {
+        const QChar spine = filled ? u'x' : u'.';
+        if (t > 0)
+            rows += spineRight ? QString(QString(width - 1, u'#') + spine) : QString(spine + QString(width - 1, u'#'));
+        const int cut = 1 + t; // the border pixel's distance from the spine
+        QString tooth(width, u'.');
+        for (int i = 0; i < cut; ++i)
+            tooth[spineRight ? width - 1 - i : i] = filled ? u'x' : u'.';
+        tooth[spineRight ? width - 1 - cut : cut] = u'#';
+        rows += tooth;
+    }
+    return rows;
+}
+
 } // namespace
 
 class tst_Raster : public QObject
@@ -83,6 +109,7 @@ private Q_SLOTS:
     void floodFill_data();
     void floodFill();
     void floodFillLongWindingArea();
+    void scansAgreeWithOnePixelAtATime();
     void otherFormatsAreLeftAlone();
 };
 
@@ -294,6 +321,28 @@ void tst_Raster::floodFill_data()
     QTest::newRow("seed left of the image") << box << QPoint(-1, 6) << false << QChar(u'#') << QChar(u'x') << box << 0;
     QTest::newRow("seed below the image") << box << QPoint(2, 8) << false << QChar(u'#') << QChar(u'x') << box << 0;
 
+    // Runs longer than a vector step, starting and ending off its lanes.
+    QTest::newRow("run across vector steps, both ends inside the row")
+        << QStringList{"#####################", "#..o...............o#", "#####################"}
+        << QPoint(9, 1) << false << QChar(u'#') << QChar(u'x')
+        << QStringList{"#####################", "#xxxxxxxxxxxxxxxxxxx#", "#####################"}
+        << 19;
+    QTest::newRow("runs ending at the image's edges")
+        << QStringList{"...................", "##.##########.####.", "..................."}
+        << QPoint(18, 0) << false << QChar(u'#') << QChar(u'x')
+        << QStringList{"xxxxxxxxxxxxxxxxxxx", "##x##########x####x", "xxxxxxxxxxxxxxxxxxx"}
+        << 41;
+    QTest::newRow("image narrower than a vector step")
+        << QStringList{"...", ".#.", "..#"} << QPoint(2, 0) << false << QChar(u'#') << QChar(u'x')
+        << QStringList{"xxx", "x#x", "xx#"} << 7;
+    const int teeth = 17; // past two 8-pixel steps
+    QTest::newRow("border on every lane, scanned rightwards")
+        << comb(teeth, false, false) << QPoint(0, 0) << false << QChar(u'#') << QChar(u'x')
+        << comb(teeth, false, true) << (teeth + 1) * teeth / 2 + teeth - 1;
+    QTest::newRow("border on every lane, scanned leftwards")
+        << comb(teeth, true, false) << QPoint(teeth + 2, 0) << false << QChar(u'#') << QChar(u'x')
+        << comb(teeth, true, true) << (teeth + 1) * teeth / 2 + teeth - 1;
+
     const QStringList patches{"oo......", "oo.o....", "..o.....", "........",
                               "........", "........", "........", "........"};
     QTest::newRow("surface: only the seed's colour, never diagonally")
@@ -345,6 +394,70 @@ void tst_Raster::floodFillLongWindingArea()
     }
     QCOMPARE(painted, open);
     QCOMPARE(image.pixel(image.width() - 1, 0), Fill);
+}
+
+namespace {
+
+// The first pixel in [x, end) whose openness is `open`, one at a time.
+int firstFrom(const std::vector<QRgb> &row, const PixelScan::Open &open, int x, int end, bool wanted)
+{
+    while (x < end && open(row[x]) != wanted)
+        ++x;
+    return x;
+}
+
+// The last such pixel in [0, x), or -1.
+int lastBefore(const std::vector<QRgb> &row, const PixelScan::Open &open, int x, bool wanted)
+{
+    while (--x >= 0 && open(row[x]) != wanted) {
+    }
+    return x;
+}
+
+// Every start, end and direction on rows from shorter than a step to several
+// steps long; the row is copied to a buffer of its own size, so that a read
+// past either end is one past the allocation (and caught in the sanitizer tree).
+template <typename Lanes>
+void compareScans()
+{
+    std::mt19937 random(12);
+    const PixelScan::Open open{0xFF000000u, 0xFF000000u, 0xFF000040u};
+    const QRgb values[] = {0xFFFFFFFFu, 0xFF000040u, 0x00C0C0C0u}; // open, border, marked
+    for (int width = 1; width <= 26; ++width) {
+        std::vector<QRgb> row(static_cast<std::size_t>(width));
+        for (int round = 0; round < 8; ++round) {
+            // Long open stretches and lone closed pixels, as an area's rows have.
+            for (QRgb &pixel : row)
+                pixel = random() % 5 ? values[0] : values[1 + random() % 2];
+            for (int x = 0; x <= width; ++x) {
+                QCOMPARE((PixelScan::FindBackward<Lanes, true>(row.data(), x, width, open)),
+                         lastBefore(row, open, x, true));
+                QCOMPARE((PixelScan::FindBackward<Lanes, false>(row.data(), x, width, open)),
+                         lastBefore(row, open, x, false));
+                for (int end = x; end <= width; ++end) {
+                    QCOMPARE((PixelScan::FindForward<Lanes, true>(row.data(), x, end, open)),
+                             firstFrom(row, open, x, end, true));
+                    QCOMPARE((PixelScan::FindForward<Lanes, false>(row.data(), x, end, open)),
+                             firstFrom(row, open, x, end, false));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+// The fills use the widest scans the processor has; every width this build
+// has must find the same run ends as one pixel at a time.
+void tst_Raster::scansAgreeWithOnePixelAtATime()
+{
+    compareScans<PixelScan::BaselineLanes>();
+#if defined(KIT_HAVE_AVX2_LANES)
+    if (__builtin_cpu_supports("avx2"))
+        compareScans<PixelScan::Avx2Lanes>();
+    else
+        qInfo("no AVX2 on this processor: its scans are left out");
+#endif
 }
 
 void tst_Raster::otherFormatsAreLeftAlone()

@@ -1,0 +1,62 @@
+#include "TextStencil.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+TTextStencil::TTextStencil(const QString &text, const QFont &font, const QFontMetrics &metrics)
+    : m_text(text), m_font(font), m_width(metrics.horizontalAdvance(text)), m_height(metrics.height()),
+      m_ascent(metrics.ascent())
+{
+}
+
+void TTextStencil::draw()
+{
+    // Glyphs may overhang their box, but by less than the font's height.
+    const int margin = m_height;
+    QImage image(m_width + 2 * margin, m_height + 2 * margin, QImage::Format_RGB32);
+    constexpr QRgb paper = 0xFF000000;
+    constexpr QRgb ink = 0xFFFFFFFF;
+    image.fill(paper);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(m_font);
+        painter.setPen(QColor::fromRgb(ink));
+        painter.drawText(margin, margin + m_ascent, m_text);
+    }
+    std::vector<Run> &runs = m_runs.emplace();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (line[x] != ink) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < image.width() && line[x] == ink)
+                ++x;
+            runs.push_back({y - margin, left - margin, x - margin});
+        }
+    }
+}
+
+void TTextStencil::Stamp(QImage &image, int x, int y, QRgb color)
+{
+    if (image.format() != QImage::Format_RGB32)
+        return;
+    if (!m_runs)
+        draw();
+    const qint64 width = image.width();
+    for (const Run &run : *m_runs) {
+        const qint64 row = qint64(y) + run.y;
+        if (row < 0 || row >= image.height())
+            continue;
+        const qint64 left = std::max<qint64>(qint64(x) + run.left, 0);
+        const qint64 right = std::min<qint64>(qint64(x) + run.right, width);
+        if (left < right) {
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(int(row)));
+            std::fill_n(line + left, right - left, color);
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// A piece of text in a font, measured once and, the first time it is
+// stamped, drawn once without anti-aliasing and kept as runs of pixels on
+// rows, relative to the top-left corner of its cell box. Stamping writes
+// exactly the pixels that drawing the text there again would, in one
+// colour, without asking the font engine again.
+class TTextStencil
+{
+public:
+    TTextStencil(const QString &text, const QFont &font, const QFontMetrics &metrics);
+
+    // The text's advance: the width of its cell box.
+    int Width() const { return m_width; }
+
+    // Writes `color` on the text's pixels with the box's top-left corner at
+    // (x, y), clipped to the image (QImage::Format_RGB32).
+    void Stamp(QImage &image, int x, int y, QRgb color);
+
+private:
+    struct Run
+    {
+        int y;
+        int left;
+        int right; // one past the last pixel
+    };
+    void draw();
+
+    QString m_text;
+    QFont m_font;
+    int m_width;
+    int m_height;
+    int m_ascent;
+    std::optional<std::vector<Run>> m_runs;
+};
