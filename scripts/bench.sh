@@ -15,8 +15,11 @@ cd "$(dirname "$0")/.."
 runs=${1:-11}
 build=build-bench
 
-scripts/deps.sh test # Xvfb, openbox and the X tools
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DPELMORA_BENCH=ON -DBUILD_TESTING=OFF
+scripts/deps.sh bench # Xvfb, openbox and the X tools
+# Figures are taken from a Release build: a tree configured otherwise is
+# configured again.
+grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" ||
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELMORA_BENCH=ON -DBUILD_TESTING=OFF
 cmake --build "$build" --target pelmora startup_peer first_frame_stamp
 
 export PELMORA=$PWD/$build/pelmora

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages of a group that are missing:
 #   scripts/deps.sh [GROUP]     (default build)
-# "build" for building and running the program; "test" for the test suite
-# and "fuzz" for scripts/fuzz.sh (clang and its fuzzing runtime), each on
-# top of "build".
+# "build" for building and running the program; "test" for the test suite;
+# "bench" for the benchmarks and their peers (the test suite's packages and
+# OpenCV, whose flood fill the paint benchmark runs beside ours); "fuzz" for
+# scripts/fuzz.sh (clang and its fuzzing runtime); each on top of "build".
 set -euo pipefail
 
 group=${1:-build}
@@ -12,7 +13,7 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-wayland
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 case "$group" in
 build) ;;
-test)
+test | bench)
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
@@ -22,12 +23,13 @@ test)
     # and drive the program.
     packages+=(lintian devscripts appstream)
     packages+=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+    [ "$group" = test ] || packages+=(libopencv-imgproc-dev)
     ;;
 fuzz)
     packages+=(clang libclang-rt-14-dev)
     ;;
 *)
-    echo "scripts/deps.sh: unknown group '$group' (build, test or fuzz)" >&2
+    echo "scripts/deps.sh: unknown group '$group' (build, test, bench or fuzz)" >&2
     exit 2
     ;;
 esac
