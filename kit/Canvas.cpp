@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -47,8 +48,20 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    if (m_surface)
-        Raster::DrawLine(*m_surface, m_penPos, to, ColorToQRgb(m_pen.Color()), m_pen.Width());
+    if (m_surface) {
+        // A pen w pixels wide covers the logical pixels from p - (w - 1) / 2
+        // on; on a denser surface it is as many device pixels wide as those
+        // cover, and its ends sit so that the device pen covers them too.
+        const int width = std::max(m_pen.Width(), 1);
+        const qint64 back = (width - 1) / 2;
+        const int deviceWidth = int(std::max<qint64>(device(width) - device(0), 1));
+        const qint64 deviceBack = (deviceWidth - 1) / 2;
+        const auto end = [&](QPoint p) {
+            return QPoint(clampedToInt(device(p.x() - back) + deviceBack),
+                          clampedToInt(device(p.y() - back) + deviceBack));
+        };
+        Raster::DrawLine(*m_surface, end(m_penPos), end(to), ColorToQRgb(m_pen.Color()), deviceWidth);
+    }
     m_penPos = to;
 }
 
@@ -61,7 +74,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const auto [top, bottom] = std::minmax(y1, y2);
     const qint64 thickness = std::max(m_pen.Width(), 1);
     const QRgb pen = ColorToQRgb(m_pen.Color());
-    const auto fill = [this, pen](qint64 l, qint64 t, qint64 r, qint64 b) { fillWide(*m_surface, l, t, r, b, pen); };
+    const auto fill = [this, pen](qint64 l, qint64 t, qint64 r, qint64 b) {
+        fillWide(*m_surface, device(l), device(t), device(r), device(b), pen);
+    };
 
     // Each side of the frame stays inside the box, however small the box.
     brushFill(left + thickness, top + thickness, right - thickness, bottom - thickness);
@@ -85,31 +100,32 @@ void TCanvas::FillRect(int left, int top, int right, int bottom)
 void TCanvas::brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
     if (m_surface && m_brush.Style() != bsClear)
-        fillWide(*m_surface, left, top, right, bottom, ColorToQRgb(m_brush.Color()));
+        fillWide(*m_surface, device(left), device(top), device(right), device(bottom), ColorToQRgb(m_brush.Color()));
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFontMetrics &metrics = textMetrics();
-    TTextStencil &stencil = textStencil(text);
     // The box's far edges in 64 bits: near the top of int's range they lie past it.
-    const qint64 right = qint64(x) + stencil.Width();
+    const qint64 right = qint64(x) + TextWidth(text);
     const qint64 bottom = qint64(y) + metrics.height();
     // Glyphs may overhang their box, but by less than the font's height; text
     // further off the surface is not drawn, which keeps the coordinates Qt
     // works with far from int's limits.
     const qint64 reach = metrics.height();
-    if (m_surface && right + reach > 0 && bottom + reach > 0 && x - reach < m_surface->width()
-        && y - reach < m_surface->height()) {
+    if (m_surface && right + reach > 0 && bottom + reach > 0 && device(x - reach) < m_surface->width()
+        && device(y - reach) < m_surface->height()) {
         brushFill(x, y, right, bottom);
-        stencil.Stamp(*m_surface, x, y, ColorToQRgb(m_font.Color()));
+        textStencil(text).Stamp(*m_surface, clampedToInt(device(x)), clampedToInt(device(y)),
+                                ColorToQRgb(m_font.Color()));
     }
     m_penPos = QPoint(clampedToInt(right), y);
 }
 
 int TCanvas::TextWidth(const QString &text) const
 {
-    return textStencil(text).Width();
+    // At ratio 1 the stencil has measured the text already.
+    return surfaceRatio() == 1.0 ? textStencil(text).Width() : textMetrics().horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const QString &text) const
@@ -127,7 +143,9 @@ int TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
     if (!m_surface || m_brush.Style() == bsClear)
         return 0;
-    const QPoint seed(x, y);
+    // From the middle of the logical pixel's device pixels.
+    const QPoint seed(clampedToInt((device(x) + device(qint64(x) + 1) - 1) / 2),
+                      clampedToInt((device(y) + device(qint64(y) + 1) - 1) / 2));
     const QRgb fill = ColorToQRgb(m_brush.Color());
     if (style == fsSurface)
         return Raster::FloodFillSurface(*m_surface, seed, ColorToQRgb(color), fill);
@@ -136,9 +154,21 @@ int TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 
 TColor TCanvas::Pixels(int x, int y) const
 {
-    if (!m_surface || !m_surface->rect().contains(x, y))
+    if (!m_surface)
         return -1;
-    return QRgbToColor(m_surface->pixel(x, y));
+    const qint64 deviceX = device(x);
+    const qint64 deviceY = device(y);
+    if (deviceX < 0 || deviceY < 0 || deviceX >= m_surface->width() || deviceY >= m_surface->height())
+        return -1;
+    return QRgbToColor(m_surface->pixel(int(deviceX), int(deviceY)));
+}
+
+qint64 TCanvas::device(qint64 logical) const
+{
+    const qreal ratio = surfaceRatio();
+    if (ratio == 1.0)
+        return logical;
+    return qint64(std::floor(qreal(logical) * ratio + 0.5));
 }
 
 // Glyphs in exactly the font colour: no grey edge pixels.
@@ -159,15 +189,33 @@ const QFontMetrics &TCanvas::textMetrics() const
     return *m_textMetrics;
 }
 
+qreal TCanvas::surfaceRatio() const
+{
+    return m_surface ? m_surface->devicePixelRatio() : 1.0;
+}
+
 TTextStencil &TCanvas::textStencil(const QString &text) const
 {
+    // Stencils are drawn in the surface's device pixels: the font at the
+    // ratio times its pixel size.
+    const qreal ratio = surfaceRatio();
+    if (ratio != m_textStencilRatio) {
+        m_textStencils.clear();
+        m_textStencilRatio = ratio;
+    }
     auto found = m_textStencils.find(text);
     if (found == m_textStencils.end()) {
         // A map shows a few dozen short labels; a canvas that writes ever
         // new texts starts again rather than keeping them all.
         if (m_textStencils.size() >= MaxTextStencils)
             m_textStencils.clear();
-        found = m_textStencils.emplace(text, TTextStencil(text, textFont(), textMetrics())).first;
+        if (ratio == 1.0) {
+            found = m_textStencils.emplace(text, TTextStencil(text, textFont(), textMetrics())).first;
+        } else {
+            QFont font = textFont();
+            font.setPixelSize(std::max(1, qRound(font.pixelSize() * ratio)));
+            found = m_textStencils.emplace(text, TTextStencil(text, font, QFontMetrics(font))).first;
+        }
     }
     return found->second;
 }

@@ -55,6 +55,13 @@ private:
 // (QImage::Format_RGB32) that belongs to the canvas's owner. Without a
 // surface every drawing operation does nothing. System colours are resolved
 // from the palette at the moment they are drawn.
+//
+// Coordinates are logical pixels. A surface with a device pixel ratio r
+// (QImage::setDevicePixelRatio; r times the logical size) is drawn at its
+// own resolution: edges land on the nearest device pixel, a pen covers the
+// device pixels of the logical ones it would cover, text is drawn in the
+// font at r times its pixel size, and a fill starts from the middle of its
+// seed's device pixels. At ratio 1 that is the logical pixels themselves.
 class TCanvas
 {
 public:
@@ -107,10 +114,16 @@ public:
 private:
     // FillRect's pixels for edges worked out in 64 bits.
     void brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom);
+    // The device pixel edge at a logical one: logical pixel x covers the
+    // surface's pixels from device(x) to device(x + 1) - 1. Edges are
+    // rounded to the nearest device pixel, so adjacent rectangles meet
+    // without gaps or overlaps at any ratio; at ratio 1 it is x.
+    qint64 device(qint64 logical) const;
     QFont textFont() const;
     const QFontMetrics &textMetrics() const;
     // The text in the current font: measured once, drawn once.
     TTextStencil &textStencil(const QString &text) const;
+    qreal surfaceRatio() const;
     static constexpr std::size_t MaxTextStencils = 256;
 
     QImage *m_surface = nullptr;
@@ -121,5 +134,6 @@ private:
     mutable std::optional<QFont> m_textFont;
     mutable std::optional<QFontMetrics> m_textMetrics;
     mutable std::map<QString, TTextStencil> m_textStencils;
+    mutable qreal m_textStencilRatio = 1.0; // the surface ratio the stencils were drawn for
     QPoint m_penPos;
 };

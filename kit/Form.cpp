@@ -243,9 +243,15 @@ void TForm::PaintClient(QPainter &painter, const QRect &rect)
         return;
     }
 
-    const QSize size = m_scroll->viewport()->size();
-    if (m_surface.size() != size)
+    // At the window's device pixel ratio, so that the handler draws at the
+    // screen's own resolution; a ratio that changes (the window moved to
+    // another screen) gives a new surface.
+    const qreal ratio = m_scroll->viewport()->devicePixelRatioF();
+    const QSize size = m_scroll->viewport()->size() * ratio;
+    if (m_surface.size() != size || m_surface.devicePixelRatio() != ratio) {
         m_surface = QImage(size, QImage::Format_RGB32);
+        m_surface.setDevicePixelRatio(ratio);
+    }
     m_surface.fill(ColorToQRgb(Color()));
     m_canvas.SetSurface(&m_surface);
     ProtectedCall([this] { OnPaint(this); });
@@ -253,7 +259,8 @@ void TForm::PaintClient(QPainter &painter, const QRect &rect)
     QPainter frames(&m_surface);
     PaintFrames(frames);
     frames.end();
-    painter.drawImage(rect, m_surface, rect);
+    const QRectF source(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+    painter.drawImage(QRectF(rect), m_surface, source);
 }
 
 // The one-pixel sunken frame just outside each framed child.

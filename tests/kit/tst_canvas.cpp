@@ -60,6 +60,9 @@ private Q_SLOTS:
     void textOutFarOff();
     void textOutIsQPainterText_data();
     void textOutIsQPainterText();
+    void denseSurface_data();
+    void denseSurface();
+    void denseTextIsQPainterTextAtScale();
 };
 
 void tst_Canvas::defaults()
@@ -369,6 +372,102 @@ void tst_Canvas::textOutIsQPainterText()
     painter.drawText(at.x(), at.y() + QFontMetrics(font).ascent(), text);
     painter.end();
     QCOMPARE(image, expected);
+}
+
+// On a surface of ratio r the same logical drawing covers the device pixels
+// of the logical ones: edges rounded to the nearest device pixel.
+void tst_Canvas::denseSurface_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QStringList>("expected");
+
+    // A logical 4 x 3 surface: at ratio 2, 8 x 6; at ratio 1.5, 6 x 5
+    // (logical edges 0, 1, 2, 3, 4 land on 0, 2, 3, 5, 6).
+    QTest::newRow("band, ratio 2") << 2.0 << "band"
+                                   << QStringList{"........", "........", "oooooooo", "oooooooo", "........",
+                                                  "........"};
+    QTest::newRow("band, ratio 1.5") << 1.5 << "band"
+                                     << QStringList{"......", "......", "oooooo", "......", "......"};
+    QTest::newRow("frame, ratio 2") << 2.0 << "frame"
+                                    << QStringList{"########", "########", "##xxxx##", "##xxxx##", "########",
+                                                   "########"};
+    // A 1-pixel pen is two device pixels wide, from end to end.
+    QTest::newRow("line, ratio 2") << 2.0 << "line"
+                                   << QStringList{"........", "........", "########", "########", "........",
+                                                  "........"};
+    QTest::newRow("line, ratio 1.5") << 1.5 << "line"
+                                     << QStringList{"......", "......", "######", "######", "......"};
+    // A fill from a logical seed spreads over the device pixels inside the frame.
+    QTest::newRow("fill in frame, ratio 2") << 2.0 << "fill"
+                                            << QStringList{"########", "########", "##oooo##", "##oooo##",
+                                                           "########", "########"};
+}
+
+void tst_Canvas::denseSurface()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, drawing);
+    QFETCH(QStringList, expected);
+
+    const TextPicture pictures = ::pictures();
+    QImage image(qRound(4 * ratio), qRound(3 * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(pictures.color(u'.'));
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Pen().SetColor(Ink);
+    canvas.Brush().SetColor(clSilver);
+    if (drawing == QLatin1String("band")) {
+        canvas.Brush().SetColor(clRed);
+        canvas.FillRect(0, 1, 4, 2);
+    } else if (drawing == QLatin1String("frame")) {
+        canvas.Rectangle(0, 0, 4, 3);
+    } else if (drawing == QLatin1String("line")) {
+        canvas.MoveTo(0, 1);
+        canvas.LineTo(3, 1);
+    } else {
+        canvas.Rectangle(0, 0, 4, 3);
+        canvas.Brush().SetColor(clRed);
+        QCOMPARE(canvas.FloodFill(1, 1, Ink, fsBorder), 8);
+        QCOMPARE(canvas.Pixels(2, 1), clRed);
+        QCOMPARE(canvas.Pixels(3, 2), Ink);
+    }
+    QCOMPARE(pictures.rows(image), expected);
+}
+
+// Text on a dense surface is the font at the ratio times its pixel size, at
+// the device position of its box: crisp glyphs, not a scaled bitmap.
+void tst_Canvas::denseTextIsQPainterTextAtScale()
+{
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QImage expected = image;
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Font().SetHeight(-11);
+    canvas.Font().SetColor(clRed);
+    const QString text = QStringLiteral("MI");
+    canvas.TextOut(5, 7, text);
+
+    QFont font = canvas.Font().ToQFont();
+    const int logicalWidth = QFontMetrics(font).horizontalAdvance(text);
+    font.setPixelSize(22);
+    font.setStyleStrategy(QFont::NoAntialias);
+    expected.setDevicePixelRatio(1);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(Qt::red));
+    painter.drawText(10, 14 + QFontMetrics(font).ascent(), text);
+    painter.end();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image, expected);
+    // Widths and the pen stay logical.
+    QCOMPARE(canvas.TextWidth(text), logicalWidth);
+    QCOMPARE(canvas.PenPos(), QPoint(5 + logicalWidth, 7));
 }
 
 QTEST_MAIN(tst_Canvas)

@@ -1,11 +1,13 @@
 // Controls on a screen of twice the density (run with QT_SCALE_FACTOR=2).
 #include "BitBtn.h"
+#include "Form.h"
 #include "Image.h"
 #include "PixelArt.h"
 #include "TestMain.h"
 
 #include <QFile>
 #include <QIcon>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 namespace {
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void initTestCase();
     void pictureIsDoubledAsPixelArt();
     void glyphHasADoubledFrame();
+    void formPaintsAtDeviceResolution();
 
 private:
     QString write(const char *name, const char *contents);
@@ -115,6 +118,41 @@ void tst_Density::glyphHasADoubledFrame()
         }
     }
     QCOMPARE(pixels(dense), pixels(expected));
+}
+
+// What a form's OnPaint draws is drawn at the screen's resolution: a band
+// from logical row 1 covers device rows 2 and 3 exactly, and text is the
+// font at twice its size, so its pixels do not all come in 2 x 2 blocks.
+void tst_Density::formPaintsAtDeviceResolution()
+{
+    TForm form;
+    form.SetBounds(0, 0, 100, 80);
+    form.OnPaint = TNotifyEvent(&form, [&form](TObject *) {
+        TCanvas &canvas = form.Canvas();
+        canvas.Brush().SetColor(clRed);
+        canvas.FillRect(0, 1, 60, 2);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Font().SetHeight(-11);
+        canvas.TextOut(4, 8, QStringLiteral("MI"));
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QImage shown = form.ScrollArea()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    const QPoint client(0, 0);
+    for (int y = 0; y < 6; ++y)
+        QCOMPARE(shown.pixel(client + QPoint(20, y)) == Red, y == 2 || y == 3);
+
+    bool unevenBlock = false;
+    for (int y = client.y() + 16; y < client.y() + 48; y += 2) {
+        for (int x = client.x() + 8; x < client.x() + 60; x += 2) {
+            const QRgb p = shown.pixel(x, y);
+            if (shown.pixel(x + 1, y) != p || shown.pixel(x, y + 1) != p || shown.pixel(x + 1, y + 1) != p)
+                unevenBlock = true;
+        }
+    }
+    QVERIFY2(unevenBlock, "the text is a blown-up bitmap");
 }
 
 PELMORA_TEST_MAIN(tst_Density)
