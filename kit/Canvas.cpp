@@ -50,11 +50,14 @@ void TCanvas::LineTo(int x, int y)
     const QPoint to(x, y);
     if (m_surface) {
         // A pen w pixels wide covers the logical pixels from p - (w - 1) / 2
-        // on; on a denser surface it is as many device pixels wide as those
-        // cover, and its ends sit so that the device pen covers them too.
+        // on. On a denser surface it is one device pixel wider than those
+        // cover: a line rounded at device resolution no longer meets another
+        // exactly where it did, and the extra pixel keeps the areas they
+        // bound closed at every ratio. Its ends sit so that the pen covers
+        // their logical pixels.
         const int width = std::max(m_pen.Width(), 1);
         const qint64 back = (width - 1) / 2;
-        const int deviceWidth = int(std::max<qint64>(device(width) - device(0), 1));
+        const int deviceWidth = int(std::max<qint64>(device(width) - device(0), 1)) + (surfaceRatio() > 1 ? 1 : 0);
         const qint64 deviceBack = (deviceWidth - 1) / 2;
         const auto end = [&](QPoint p) {
             return QPoint(clampedToInt(device(p.x() - back) + deviceBack),
@@ -143,13 +146,37 @@ int TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
     if (!m_surface || m_brush.Style() == bsClear)
         return 0;
-    // From the middle of the logical pixel's device pixels.
-    const QPoint seed(clampedToInt((device(x) + device(qint64(x) + 1) - 1) / 2),
-                      clampedToInt((device(y) + device(qint64(y) + 1) - 1) / 2));
+    const QRgb target = ColorToQRgb(color);
+    const auto open = [&](QPoint p) {
+        if (!m_surface->rect().contains(p))
+            return false;
+        const bool isTarget = (m_surface->pixel(p) & RGB_MASK) == (target & RGB_MASK);
+        return style == fsSurface ? isTarget : !isTarget;
+    };
+    // From the logical pixel's device pixels: the middle one, or, where a
+    // line drawn at device resolution runs through the block, the open one
+    // nearest to the middle.
+    const qint64 left = device(x), right = device(qint64(x) + 1);
+    const qint64 top = device(y), bottom = device(qint64(y) + 1);
+    const QPoint middle(clampedToInt((left + right - 1) / 2), clampedToInt((top + bottom - 1) / 2));
+    QPoint seed = middle;
+    if (!open(seed)) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (qint64 py = top; py < bottom; ++py) {
+            for (qint64 px = left; px < right; ++px) {
+                const QPoint p(clampedToInt(px), clampedToInt(py));
+                const qint64 distance = (QPoint(p - middle)).manhattanLength();
+                if (distance < best && open(p)) {
+                    best = distance;
+                    seed = p;
+                }
+            }
+        }
+    }
     const QRgb fill = ColorToQRgb(m_brush.Color());
     if (style == fsSurface)
-        return Raster::FloodFillSurface(*m_surface, seed, ColorToQRgb(color), fill);
-    return Raster::FloodFillToBorder(*m_surface, seed, ColorToQRgb(color), fill);
+        return Raster::FloodFillSurface(*m_surface, seed, target, fill);
+    return Raster::FloodFillToBorder(*m_surface, seed, target, fill);
 }
 
 TColor TCanvas::Pixels(int x, int y) const

@@ -392,13 +392,19 @@ void tst_Canvas::denseSurface_data()
     QTest::newRow("frame, ratio 2") << 2.0 << "frame"
                                     << QStringList{"########", "########", "##xxxx##", "##xxxx##", "########",
                                                    "########"};
-    // A 1-pixel pen is two device pixels wide, from end to end.
+    // A 1-pixel pen covers its logical pixels' device pixels and one more
+    // (right and down), from end to end.
     QTest::newRow("line, ratio 2") << 2.0 << "line"
-                                   << QStringList{"........", "........", "########", "########", "........",
+                                   << QStringList{"........", "........", "########", "########", "########",
                                                   "........"};
     QTest::newRow("line, ratio 1.5") << 1.5 << "line"
-                                     << QStringList{"......", "......", "######", "######", "......"};
+                                     << QStringList{"......", "......", "######", "######", "######"};
     // A fill from a logical seed spreads over the device pixels inside the frame.
+    // The seed's middle device pixel is on the line: the fill starts from
+    // the nearest open one of its logical pixel's.
+    QTest::newRow("fill beside a line, ratio 2") << 2.0 << "fill beside"
+                                                 << QStringList{"..###ooo", "..###ooo", "..###ooo", "..###ooo",
+                                                                "..###ooo", "..###ooo"};
     QTest::newRow("fill in frame, ratio 2") << 2.0 << "fill"
                                             << QStringList{"########", "########", "##oooo##", "##oooo##",
                                                            "########", "########"};
@@ -426,6 +432,11 @@ void tst_Canvas::denseSurface()
     } else if (drawing == QLatin1String("line")) {
         canvas.MoveTo(0, 1);
         canvas.LineTo(3, 1);
+    } else if (drawing == QLatin1String("fill beside")) {
+        canvas.MoveTo(1, 0);
+        canvas.LineTo(1, 2);
+        canvas.Brush().SetColor(clRed);
+        QCOMPARE(canvas.FloodFill(2, 1, Ink, fsBorder), 18);
     } else {
         canvas.Rectangle(0, 0, 4, 3);
         canvas.Brush().SetColor(clRed);
