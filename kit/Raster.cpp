@@ -86,24 +86,29 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
         int y;
         int x;
         int end; // line[x] to line[end - 1] were open when it was pushed
+        bool leftKnown; // line[x - 1] was closed then (closed pixels stay so)
+        bool rightKnown; // and line[end] was
         Run from; // the run that pushed it; empty for the first seed
     };
     std::vector<Run> runs;
     runs.reserve(std::size_t(height)); // a convex area's worth, allocated once
-    std::vector<Seed> seeds{{seed.y(), seed.x(), seed.x() + 1, {-1, 0, -1}}};
+    std::vector<Seed> seeds{{seed.y(), seed.x(), seed.x() + 1, false, false, {-1, 0, -1}}};
     auto pushRuns = [&](int y, int left, int right, const Run &from) {
         const QRgb *line = row(y);
         const int end = right + 1;
         int x = left;
         while ((x = FindForward<Lanes, true>(line, x, end, open)) < end) {
             const int runEnd = FindForward<Lanes, false>(line, x + 1, end, open);
-            seeds.push_back({y, x, runEnd, from});
+            seeds.push_back({y, x, runEnd, x > left, runEnd < end, from});
             x = runEnd;
         }
     };
 
     while (!seeds.empty()) {
-        const Seed at = seeds.back();
+        // Field by field: a seed is mostly popped right after its push, and
+        // a copy whole would wait for the separate stores that wrote it.
+        const Seed &top = seeds.back();
+        const Seed at{top.y, top.x, top.end, top.leftKnown, top.rightKnown, top.from};
         seeds.pop_back();
         QRgb *line = row(at.y);
         // A run is painted whole, so if its seed pixel is still open, so is
@@ -111,8 +116,8 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
         if (!open(line[at.x]))
             continue;
 
-        const int left = FindBackward<Lanes, false>(line, at.x, width, open) + 1;
-        const int right = FindForward<Lanes, false>(line, at.end, width, open) - 1;
+        const int left = at.leftKnown ? at.x : FindBackward<Lanes, false>(line, at.x, width, open) + 1;
+        const int right = at.rightKnown ? at.end - 1 : FindForward<Lanes, false>(line, at.end, width, open) - 1;
         std::fill_n(line + left, right - left + 1, marked);
         const Run run{at.y, left, right};
         runs.push_back(run);
