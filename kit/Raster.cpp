@@ -118,7 +118,7 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
 
         const int left = at.leftKnown ? at.x : FindBackward<Lanes, false>(line, at.x, width, open) + 1;
         const int right = at.rightKnown ? at.end - 1 : FindForward<Lanes, false>(line, at.end, width, open) - 1;
-        std::fill_n(line + left, right - left + 1, marked);
+        FillRun<Lanes>(line + left, right - left + 1, marked);
         const Run run{at.y, left, right};
         runs.push_back(run);
 
@@ -136,7 +136,7 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
 
     int painted = 0;
     for (const Run &run : runs) {
-        std::fill_n(row(run.y) + run.left, run.right - run.left + 1, opaque(fill));
+        FillRun<Lanes>(row(run.y) + run.left, run.right - run.left + 1, opaque(fill));
         painted += run.right - run.left + 1;
     }
     return painted;
