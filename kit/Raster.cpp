@@ -88,11 +88,13 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
         int end; // line[x] to line[end - 1] were open when it was pushed
         bool leftKnown; // line[x - 1] was closed then (closed pixels stay so)
         bool rightKnown; // and line[end] was
-        Run from; // the run that pushed it; empty for the first seed
+        Run from; // the run that pushed it, on the row above or below
     };
     std::vector<Run> runs;
     runs.reserve(std::size_t(height)); // a convex area's worth, allocated once
-    std::vector<Seed> seeds{{seed.y(), seed.x(), seed.x() + 1, false, false, {-1, 0, -1}}};
+    // The first seed comes from an empty run above it, so both its rows are
+    // scanned whole.
+    std::vector<Seed> seeds{{seed.y(), seed.x(), seed.x() + 1, false, false, {seed.y() - 1, 0, -1}}};
     auto pushRuns = [&](int y, int left, int right, const Run &from) {
         const QRgb *line = row(y);
         const int end = right + 1;
@@ -122,16 +124,17 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
         const Run run{at.y, left, right};
         runs.push_back(run);
 
-        for (const int next : {at.y - 1, at.y + 1}) {
-            if (next < 0 || next >= height)
-                continue;
-            if (next == at.from.y) {
-                pushRuns(next, left, std::min(right, at.from.left - 1), run);
-                pushRuns(next, std::max(left, at.from.right + 1), right, run);
-            } else {
-                pushRuns(next, left, right, run);
-            }
+        // The row the run came from, beyond the run that pushed it, and then
+        // the row ahead, whose seeds are popped first: the fill goes on the
+        // way it is going while the rows it has just read are in the cache.
+        const int back = at.from.y;
+        const int ahead = 2 * at.y - back;
+        if (back >= 0 && back < height) {
+            pushRuns(back, left, std::min(right, at.from.left - 1), run);
+            pushRuns(back, std::max(left, at.from.right + 1), right, run);
         }
+        if (ahead >= 0 && ahead < height)
+            pushRuns(ahead, left, right, run);
     }
 
     int painted = 0;
