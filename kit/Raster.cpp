@@ -63,8 +63,10 @@ Wide floorDiv(Wide n, Wide d)
 // without a visited map. Once done, the painted runs are made opaque again.
 // Run ends are found Lanes::Count pixels at a time (PixelScan) and runs are
 // written whole, so a pixel costs a few vector steps rather than a branch.
+// The test is taken by value: the pixels written are QRgb as its fields are,
+// and a copy of its own lets the compiler keep them in registers.
 template <typename Lanes>
-int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
+int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open open)
 {
     using namespace PixelScan;
     const int width = image.width();
@@ -148,14 +150,14 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
 #if defined(KIT_HAVE_AVX2_LANES)
 // The whole fill compiled for AVX2, its scans inlined into it.
 [[gnu::target("avx2"), gnu::flatten]] int spanFillAvx2(QImage &image, QPoint seed, QRgb fill,
-                                                         const PixelScan::Open &open)
+                                                         PixelScan::Open open)
 {
     return spanFill<PixelScan::Avx2Lanes>(image, seed, fill, open);
 }
 #endif
 
 // The widest scans the processor has.
-int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
+int spanFill(QImage &image, QPoint seed, QRgb fill, PixelScan::Open open)
 {
     if (!drawable(image) || !image.rect().contains(seed))
         return 0;
