@@ -2,6 +2,7 @@
 
 #include <QRgb>
 
+#include <algorithm>
 #include <bit>
 
 #if defined(__SSE2__)
@@ -35,6 +36,7 @@ struct OneLane
 {
     static constexpr int Count = 1;
     static unsigned OpenBits(const QRgb *pixels, const Open &open) { return open(*pixels) ? 1u : 0u; }
+    static void Store(QRgb *pixels, QRgb value) { *pixels = value; }
 };
 
 #if defined(__SSE2__)
@@ -50,6 +52,10 @@ struct Sse2Lanes
                                                  _mm_set1_epi32(int(open.match)));
         const __m128i closed = _mm_cmpeq_epi32(p, _mm_set1_epi32(int(open.closed)));
         return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(closed, matching))));
+    }
+    static void Store(QRgb *pixels, QRgb value)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels), _mm_set1_epi32(int(value)));
     }
 };
 #endif
@@ -67,8 +73,29 @@ struct Avx2Lanes
         const __m256i closed = _mm256_cmpeq_epi32(p, _mm256_set1_epi32(int(open.closed)));
         return unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(closed, matching))));
     }
+    [[gnu::target("avx2")]] static void Store(QRgb *pixels, QRgb value)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixels), _mm256_set1_epi32(int(value)));
+    }
 };
 #endif
+
+// Writes `value` to pixels[0] to pixels[count - 1]: whole steps, then one
+// more that ends at the last pixel and overlaps the step before it. A run is
+// some fifty pixels, too short for a loop that first aligns and then
+// finishes pixel by pixel to pay back its branches.
+template <typename Lanes>
+void FillRun(QRgb *pixels, int count, QRgb value)
+{
+    constexpr int n = Lanes::Count;
+    if (count < n) {
+        std::fill_n(pixels, count, value);
+        return;
+    }
+    for (int i = 0; i < count - n; i += n)
+        Lanes::Store(pixels + i, value);
+    Lanes::Store(pixels + count - n, value);
+}
 
 // The widest lanes every processor of this architecture has.
 #if defined(__SSE2__)

@@ -63,8 +63,10 @@ Wide floorDiv(Wide n, Wide d)
 // without a visited map. Once done, the painted runs are made opaque again.
 // Run ends are found Lanes::Count pixels at a time (PixelScan) and runs are
 // written whole, so a pixel costs a few vector steps rather than a branch.
+// The test is taken by value: the pixels written are QRgb as its fields are,
+// and a copy of its own lets the compiler keep them in registers.
 template <typename Lanes>
-int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
+int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open open)
 {
     using namespace PixelScan;
     const int width = image.width();
@@ -86,24 +88,31 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
         int y;
         int x;
         int end; // line[x] to line[end - 1] were open when it was pushed
-        Run from; // the run that pushed it; empty for the first seed
+        bool leftKnown; // line[x - 1] was closed then (closed pixels stay so)
+        bool rightKnown; // and line[end] was
+        Run from; // the run that pushed it, on the row above or below
     };
     std::vector<Run> runs;
     runs.reserve(std::size_t(height)); // a convex area's worth, allocated once
-    std::vector<Seed> seeds{{seed.y(), seed.x(), seed.x() + 1, {-1, 0, -1}}};
+    // The first seed comes from an empty run above it, so both its rows are
+    // scanned whole.
+    std::vector<Seed> seeds{{seed.y(), seed.x(), seed.x() + 1, false, false, {seed.y() - 1, 0, -1}}};
     auto pushRuns = [&](int y, int left, int right, const Run &from) {
         const QRgb *line = row(y);
         const int end = right + 1;
         int x = left;
         while ((x = FindForward<Lanes, true>(line, x, end, open)) < end) {
             const int runEnd = FindForward<Lanes, false>(line, x + 1, end, open);
-            seeds.push_back({y, x, runEnd, from});
+            seeds.push_back({y, x, runEnd, x > left, runEnd < end, from});
             x = runEnd;
         }
     };
 
     while (!seeds.empty()) {
-        const Seed at = seeds.back();
+        // Field by field: a seed is mostly popped right after its push, and
+        // a copy whole would wait for the separate stores that wrote it.
+        const Seed &top = seeds.back();
+        const Seed at{top.y, top.x, top.end, top.leftKnown, top.rightKnown, top.from};
         seeds.pop_back();
         QRgb *line = row(at.y);
         // A run is painted whole, so if its seed pixel is still open, so is
@@ -111,27 +120,28 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
         if (!open(line[at.x]))
             continue;
 
-        const int left = FindBackward<Lanes, false>(line, at.x, width, open) + 1;
-        const int right = FindForward<Lanes, false>(line, at.end, width, open) - 1;
-        std::fill_n(line + left, right - left + 1, marked);
+        const int left = at.leftKnown ? at.x : FindBackward<Lanes, false>(line, at.x, width, open) + 1;
+        const int right = at.rightKnown ? at.end - 1 : FindForward<Lanes, false>(line, at.end, width, open) - 1;
+        FillRun<Lanes>(line + left, right - left + 1, marked);
         const Run run{at.y, left, right};
         runs.push_back(run);
 
-        for (const int next : {at.y - 1, at.y + 1}) {
-            if (next < 0 || next >= height)
-                continue;
-            if (next == at.from.y) {
-                pushRuns(next, left, std::min(right, at.from.left - 1), run);
-                pushRuns(next, std::max(left, at.from.right + 1), right, run);
-            } else {
-                pushRuns(next, left, right, run);
-            }
+        // The row the run came from, beyond the run that pushed it, and then
+        // the row ahead, whose seeds are popped first: the fill goes on the
+        // way it is going while the rows it has just read are in the cache.
+        const int back = at.from.y;
+        const int ahead = 2 * at.y - back;
+        if (back >= 0 && back < height) {
+            pushRuns(back, left, std::min(right, at.from.left - 1), run);
+            pushRuns(back, std::max(left, at.from.right + 1), right, run);
         }
+        if (ahead >= 0 && ahead < height)
+            pushRuns(ahead, left, right, run);
     }
 
     int painted = 0;
     for (const Run &run : runs) {
-        std::fill_n(row(run.y) + run.left, run.right - run.left + 1, opaque(fill));
+        FillRun<Lanes>(row(run.y) + run.left, run.right - run.left + 1, opaque(fill));
         painted += run.right - run.left + 1;
     }
     return painted;
@@ -140,14 +150,14 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
 #if defined(KIT_HAVE_AVX2_LANES)
 // The whole fill compiled for AVX2, its scans inlined into it.
 [[gnu::target("avx2"), gnu::flatten]] int spanFillAvx2(QImage &image, QPoint seed, QRgb fill,
-                                                         const PixelScan::Open &open)
+                                                         PixelScan::Open open)
 {
     return spanFill<PixelScan::Avx2Lanes>(image, seed, fill, open);
 }
 #endif
 
 // The widest scans the processor has.
-int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open &open)
+int spanFill(QImage &image, QPoint seed, QRgb fill, PixelScan::Open open)
 {
     if (!drawable(image) || !image.rect().contains(seed))
         return 0;

@@ -443,12 +443,23 @@ void compareScans()
             }
         }
     }
+    // Runs written from every offset and of every length up to several
+    // steps touch exactly their own pixels.
+    for (int at = 0; at <= 3; ++at) {
+        for (int count = 0; count <= 26; ++count) {
+            std::vector<QRgb> row(static_cast<std::size_t>(at + count + 3), 0xFF000001u);
+            PixelScan::FillRun<Lanes>(row.data() + at, count, 0xFF0000FFu);
+            for (int x = 0; x < int(row.size()); ++x)
+                QCOMPARE(row[std::size_t(x)], x >= at && x < at + count ? 0xFF0000FFu : 0xFF000001u);
+        }
+    }
 }
 
 } // namespace
 
 // The fills use the widest scans the processor has; every width this build
-// has must find the same run ends as one pixel at a time.
+// has must find the same run ends as one pixel at a time, and write runs
+// exactly.
 void tst_Raster::scansAgreeWithOnePixelAtATime()
 {
     compareScans<PixelScan::BaselineLanes>();
