@@ -48,7 +48,9 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    if (m_surface) {
+    if (m_surface && surfaceRatio() == 1.0) {
+        Raster::DrawLine(*m_surface, m_penPos, to, ColorToQRgb(m_pen.Color()), m_pen.Width());
+    } else if (m_surface) {
         // A pen w pixels wide covers the logical pixels from p - (w - 1) / 2
         // on. On a denser surface it is one device pixel wider than those
         // cover: a line rounded at device resolution no longer meets another
