@@ -46,6 +46,14 @@ QString joinedNames(const TNameTable &names)
 {
     throw EValueError(QStringLiteral("expected %1, found %2").arg(QLatin1String(wanted), kindName(value)));
 }
+
+// Built once: lookups hand out pointers into it.
+const TNameTable &cursorNames()
+{
+    static const TNameTable names = nameTable(CursorNames);
+    return names;
+}
+
 } // namespace
 
 // A layout's numbers are 64-bit; a property's are int, and a number beyond
@@ -144,7 +152,7 @@ TLayoutValue setValue(int bits, const TNameTable &names)
 
 QString cursorIdent(int cursor)
 {
-    return enumIdent(cursor, nameTable(CursorNames));
+    return enumIdent(cursor, cursorNames());
 }
 
 int expectCursor(const TLayoutValue &value)
@@ -152,7 +160,7 @@ int expectCursor(const TLayoutValue &value)
     if (value.kind == TLayoutValue::Integer)
         return expectInteger(value);
     if (value.kind == TLayoutValue::Ident) {
-        if (const TEnumName<int> *entry = findIdent(nameTable(CursorNames), value.text))
+        if (const TEnumName<int> *entry = findIdent(cursorNames(), value.text))
             return entry->value;
     }
     wrongKind("a cursor", value);

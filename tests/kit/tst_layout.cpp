@@ -234,6 +234,27 @@ private Q_SLOTS:
         QCOMPARE(form.Color(), color);
     }
 
+    // A cursor is read by its name or as its number.
+    void readsCursors_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<TCursor>("cursor");
+
+        QTest::newRow("by name") << QStringLiteral("crHandPoint") << crHandPoint;
+        QTest::newRow("by number") << QStringLiteral("-21") << crHandPoint;
+        QTest::newRow("a number without a name") << QStringLiteral("-7") << TCursor(-7);
+    }
+
+    void readsCursors()
+    {
+        QFETCH(QString, value);
+        QFETCH(TCursor, cursor);
+
+        TTestForm form;
+        form.Load(QStringLiteral("object Form1: TTestForm\n  Cursor = %1\nend\n").arg(value));
+        QCOMPARE(form.Cursor(), cursor);
+    }
+
     void readsAComponentOnItsOwn()
     {
         const QString text = QStringLiteral("object Label7: TLabel\n  Caption = 'alone'\nend\n");
