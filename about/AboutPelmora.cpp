@@ -1,6 +1,7 @@
 #include "AboutPelmora.h"
 
 #include "AboutSettings.h"
+#include "Application.h"
 #include "LayoutLoader.h"
 #include "Published.h"
 #include "Shell.h"
@@ -31,12 +32,12 @@ void TfAboutPelmora::FormActivate(TObject *)
 void TfAboutPelmora::lblBackEmailClick(TObject *)
 {
     // The address written to is a setting of its own, not the text shown.
-    ShellExecute(QStringLiteral("open"), QStringLiteral("mailto:") + QString::fromUtf8(AboutSettings::EmailMailto));
+    ShellExecute(Application->Handle(), QStringLiteral("open"), QStringLiteral("mailto:") + QString::fromUtf8(AboutSettings::EmailMailto));
 }
 
 void TfAboutPelmora::imgBookClick(TObject *)
 {
-    ShellExecute(QStringLiteral("open"), QString::fromUtf8(AboutSettings::BookUrl));
+    ShellExecute(Application->Handle(), QStringLiteral("open"), QString::fromUtf8(AboutSettings::BookUrl));
 }
 
 const TClassInfo &TfAboutPelmora::StaticClassInfo()

@@ -74,6 +74,11 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
+WId TApplication::Handle() const
+{
+    return m_mainForm ? m_mainForm->winId() : 0;
+}
+
 QString TApplication::Title() const
 {
     return QApplication::applicationName();

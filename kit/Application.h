@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <qwindowdefs.h> // WId
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     int Run();
 
     TForm *MainForm() const { return m_mainForm; }
+    // The main form's window, the owner a shell call names.
+    WId Handle() const;
     QString Title() const;
 
     // Reports an error in a message box from the message loop. One box

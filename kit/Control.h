@@ -27,12 +27,14 @@ inline constexpr TEnumName<TAlign> AlignNames[] = {
 
 enum TControlStyleFlag {
     csAcceptsControls = 1 << 0,
-    csClickEvents = 1 << 1,
-    csFramed = 1 << 2,
-    csOpaque = 1 << 3,
-    csDoubleClicks = 1 << 4,
-    csReplicatable = 1 << 5,
-    csReflector = 1 << 6,
+    csCaptureMouse = 1 << 1,
+    csClickEvents = 1 << 2,
+    csFramed = 1 << 3,
+    csSetCaption = 1 << 4,
+    csOpaque = 1 << 5,
+    csDoubleClicks = 1 << 6,
+    csReplicatable = 1 << 7,
+    csReflector = 1 << 8,
 };
 using TControlStyle = int;
 
@@ -164,7 +166,7 @@ private:
     bool m_adoptingFont = false;
     int m_tabOrder = -1;
     bool m_tabStop = false;
-    TControlStyle m_controlStyle = csClickEvents | csDoubleClicks;
+    TControlStyle m_controlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     bool m_handleAllocated = false;
     QObject *m_alignFilter = nullptr;
     QList<QPointer<QWidget>> m_controls; // children in creation order

@@ -3,8 +3,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-bool ShellExecute(const QString &verb, const QString &file)
+bool ShellExecute(WId owner, const QString &verb, const QString &file)
 {
+    Q_UNUSED(owner);
     if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
         return false;
     return QDesktopServices::openUrl(QUrl(file));

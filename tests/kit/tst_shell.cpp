@@ -32,7 +32,7 @@ void tst_Shell::openHandsTheAddressOverWhole()
     QFETCH(QString, address);
     UrlCatcher desktop;
 
-    QVERIFY(ShellExecute(verb, address));
+    QVERIFY(ShellExecute(WId(), verb, address));
 
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl(address)});
 }
@@ -51,7 +51,7 @@ void tst_Shell::otherVerbsOpenNothing()
     QFETCH(QString, verb);
     UrlCatcher desktop;
 
-    QVERIFY(!ShellExecute(verb, QStringLiteral("mailto:info@example.com")));
+    QVERIFY(!ShellExecute(WId(), verb, QStringLiteral("mailto:info@example.com")));
 
     QVERIFY(desktop.urls.isEmpty());
 }
