@@ -50,8 +50,7 @@ TShiftState shiftState(const QMouseEvent *event)
 
 TCustomControl::TCustomControl(QWidget *parent) : TWidgetControl<QWidget>(parent)
 {
-    m_surface = QImage(size(), QImage::Format_RGB32);
-    m_canvas.SetSurface(&m_surface);
+    FitSurface();
     // The surface is presented whole; Qt need not clear behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -79,25 +78,43 @@ void TCustomControl::PresentCanvas()
     m_presenting = false;
 }
 
-void TCustomControl::paintEvent(QPaintEvent *event)
+void TCustomControl::paintEvent(QPaintEvent *)
 {
-    if (!m_presenting) {
+    FitSurface();
+    if (!m_presenting || m_blank) {
         if (!(ControlStyle() & csOpaque))
             m_surface.fill(ColorToQRgb(Color()));
         ProtectedCall([this] { Paint(); });
+        m_blank = false;
     }
-    QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface, event->rect());
+    // The surface carries the widget's ratio, so it lands 1:1 on device
+    // pixels; the painter clips it to the part Qt asked for.
+    QPainter(this).drawImage(QPoint(0, 0), m_surface);
 }
 
 void TCustomControl::resizeEvent(QResizeEvent *event)
 {
     TWidgetControl<QWidget>::resizeEvent(event);
-    // Keep what was drawn; a repaint follows a resize anyway.
-    QImage resized(size(), QImage::Format_RGB32);
-    resized.fill(ColorToQRgb(Color()));
-    QPainter(&resized).drawImage(0, 0, m_surface);
-    m_surface = resized;
+    FitSurface();
+}
+
+void TCustomControl::FitSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = this->size() * ratio;
+    if (m_surface.size() == size && m_surface.devicePixelRatio() == ratio)
+        return;
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(ratio);
+    fitted.fill(ColorToQRgb(Color()));
+    // A resize keeps what was drawn (a repaint follows anyway); what was
+    // drawn at another ratio is drawn again on the next paint, even one
+    // that was asked only to present.
+    if (m_surface.devicePixelRatio() == ratio)
+        QPainter(&fitted).drawImage(0, 0, m_surface);
+    else
+        m_blank = true;
+    m_surface = fitted;
     m_canvas.SetSurface(&m_surface);
 }
 

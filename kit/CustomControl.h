@@ -24,7 +24,8 @@ using TShiftState = int;
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
 // A control that draws itself. Its Canvas draws into an off-screen 32-bit
-// surface the size of the control, which each Qt paint presents. A repaint
+// surface the size of the control at the control's device pixel ratio,
+// which each Qt paint presents pixel for pixel. A repaint
 // erases the surface to the control's colour (unless csOpaque), then runs
 // Paint over the whole surface, whatever part Qt asked for.
 class TCustomControl : public TWidgetControl<QWidget>
@@ -60,8 +61,11 @@ protected:
 private:
     // Raises MouseDown for a left, right or middle press; false for any other button.
     bool DispatchMouseDown(QMouseEvent *event, TShiftState extra);
+    // Gives the surface the control's size and device pixel ratio.
+    void FitSurface();
 
     TCanvas m_canvas;
     QImage m_surface;
     bool m_presenting = false;
+    bool m_blank = false; // the surface is new at another ratio and has not been painted
 };

@@ -1,0 +1,168 @@
+// The map control on a screen denser than 1 (run with QT_SCALE_FACTOR at 2
+// and at 1.5): drawn at the screen's own resolution, presented pixel for
+// pixel, pressed in logical coordinates, and drawn anew at a new ratio.
+#include "TestMain.h"
+
+#include "HitTable.h"
+#include "MapPainter.h"
+#include "StateKey.h"
+#include "Varnel.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// A map whose device pixel ratio a test can change, as moving it to a screen
+// of another density would, and which counts its full paints.
+class MovableMap : public TtarvVarnel
+{
+public:
+    qreal ratio = 0; // 0: the screen's own
+    int paints = 0;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        if (ratio > 0 && metric == PdmDevicePixelRatio)
+            return int(ratio);
+        if (ratio > 0 && metric == PdmDevicePixelRatioScaled)
+            return int(ratio * devicePixelRatioFScale());
+        return TtarvVarnel::metric(metric);
+    }
+    void Paint() override
+    {
+        ++paints;
+        TtarvVarnel::Paint();
+    }
+};
+
+// The default map as its paint draws it, straight on a surface of `ratio`.
+QImage drawnAt(qreal ratio, const TtarvVarnel &map)
+{
+    QImage surface(map.size() * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(ColorToQRgb(map.Color()));
+    TCanvas canvas;
+    canvas.SetSurface(&surface);
+    canvas.Pen().SetColor(TMapPainter::LineColor);
+    canvas.Font().Assign(const_cast<TtarvVarnel &>(map).Canvas().Font());
+    canvas.Brush().SetColor(clSilver);
+    const TMapPainter painter(canvas);
+    painter.DrawLines();
+    for (const TStateDrawing &drawing : StatePaintOrder)
+        painter.DrawState(drawing.state, map.StateColor(drawing.state), map.ShowStateAbbreviations());
+    return surface;
+}
+
+} // namespace
+
+class tst_DenseMap : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void drawsAtTheScreensRatio();
+    void pressesHitInLogicalPoints_data();
+    void pressesHitInLogicalPoints();
+    void newRatioDrawsAnew_data();
+    void newRatioDrawsAnew();
+
+private:
+    std::unique_ptr<MovableMap> m_map;
+    qreal m_ratio = 1;
+};
+
+void tst_DenseMap::initTestCase()
+{
+    m_map = std::make_unique<MovableMap>();
+    m_map->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_map.get()));
+    m_ratio = m_map->devicePixelRatioF();
+    QVERIFY2(m_ratio > 1, "run with QT_SCALE_FACTOR above 1");
+}
+
+// Not a blown-up picture of the map at ratio 1: the map's own drawing at
+// the screen's ratio, which the window shows pixel for pixel.
+void tst_DenseMap::drawsAtTheScreensRatio()
+{
+    const QImage &surface = m_map->Surface();
+    QCOMPARE(surface.devicePixelRatio(), m_ratio);
+    QCOMPARE(surface.size(), QSize(796, 508) * m_ratio);
+    QVERIFY(surface == drawnAt(m_ratio, *m_map));
+    const QImage shown = m_map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), surface.size());
+    QVERIFY(shown == surface);
+}
+
+// A press through the window lands on the state that holds the logical
+// point, as at ratio 1: each state's click point, and both sides of a few
+// rectangle edges.
+void tst_DenseMap::pressesHitInLogicalPoints_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("state");
+    for (const TUSStateInfo &row : USStates) {
+        const TMapPoint p = ClickPoint(row.state);
+        QTest::addRow("%s", qPrintable(keyOf(row.state))) << QPoint(p.x, p.y) << keyOf(row.state);
+    }
+    QTest::newRow("AK top-left corner") << QPoint(10, 390) << QStringLiteral("Alaska");
+    QTest::newRow("left of AK") << QPoint(9, 390) << QString();
+    QTest::newRow("AK bottom-right corner") << QPoint(150, 438) << QStringLiteral("Alaska");
+    QTest::newRow("below AK") << QPoint(150, 439) << QString();
+    QTest::newRow("AL over GA") << QPoint(571, 340) << QStringLiteral("Alabama");
+}
+
+void tst_DenseMap::pressesHitInLogicalPoints()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, state);
+
+    QString pressed;
+    for (const TUSStateInfo &row : USStates) {
+        const TUSState s = row.state;
+        m_map->SetStateClick(s, TNotifyEvent(nullptr, [&pressed, s](QObject *) { pressed = keyOf(s); }));
+    }
+    QPoint down(-1, -1);
+    m_map->OnMouseDown = [&down](TObject *, TMouseButton, TShiftState, int x, int y) { down = QPoint(x, y); };
+    QTest::mouseClick(m_map->windowHandle(), Qt::LeftButton, {}, at);
+    m_map->OnMouseDown = nullptr;
+    QCOMPARE(down, at);
+    QCOMPARE(pressed, state);
+}
+
+// A ratio of its own (the window moved to another screen): the surface is
+// made anew at that ratio and drawn once, even when the next paint only
+// presents a state's new colour.
+void tst_DenseMap::newRatioDrawsAnew_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("presentOnly");
+    QTest::newRow("3, repaint") << 3.0 << false;
+    QTest::newRow("1, repaint") << 1.0 << false;
+    QTest::newRow("3, a state's colour drawn at once") << 3.0 << true;
+}
+
+void tst_DenseMap::newRatioDrawsAnew()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, presentOnly);
+
+    m_map->ratio = ratio;
+    m_map->paints = 0;
+    if (presentOnly)
+        m_map->SetStateColor(TUSState::Texas, m_map->StateColor(TUSState::Texas));
+    else
+        m_map->Refresh();
+    QCOMPARE(m_map->paints, 1);
+    QCOMPARE(m_map->Surface().devicePixelRatio(), ratio);
+    QVERIFY(m_map->Surface() == drawnAt(ratio, *m_map));
+    m_map->ratio = 0;
+    m_map->Refresh();
+}
+
+QTEST_MAIN(tst_DenseMap)
+#include "tst_densemap.moc"
