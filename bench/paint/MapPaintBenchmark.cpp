@@ -1,5 +1,7 @@
 // How fast the map paints, and how its fifty-one flood fills compare with
-// OpenCV's fill and with the memory floor, all on the same surface in one run.
+// OpenCV's fill and with the memory floor, all on the same surface in one run;
+// at device pixel ratio 1 and again at 2, where the map has four times the
+// pixels.
 #include "Application.h"
 #include "MapGeometry.h"
 #include "MapPainter.h"
@@ -25,11 +27,35 @@
 
 namespace {
 
-// The map with its paint step open to the benchmark.
+// The map with its paint step open to the benchmark, at a device pixel
+// ratio of its own whatever the screen's.
 class BenchMap : public TtarvVarnel
 {
 public:
+    explicit BenchMap(int ratio) : m_ratio(ratio) {}
     using TtarvVarnel::Paint;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        if (metric == PdmDevicePixelRatio)
+            return m_ratio;
+        if (metric == PdmDevicePixelRatioScaled)
+            return int(m_ratio * devicePixelRatioFScale());
+        return TtarvVarnel::metric(metric);
+    }
+
+private:
+    int m_ratio;
+};
+
+// The map's lines alone on a surface of the map's size, background and
+// ratio, and where each fill starts on it: a device pixel of the seed's
+// logical pixel off the lines, which is in the area the canvas fills.
+struct LinedSurface
+{
+    QImage surface;
+    std::vector<QPoint> seeds;
 };
 
 // Two fill colours used in turn, so that every iteration paints every pixel
@@ -42,25 +68,34 @@ QRgb lineRgb()
     return ColorToQRgb(TMapPainter::LineColor);
 }
 
-// The map's lines alone, on a surface of the map's size and background.
-QImage linedSurface(const TtarvVarnel &map)
+LinedSurface linedSurface(const BenchMap &map)
 {
-    QImage surface(map.size(), QImage::Format_RGB32);
-    surface.fill(ColorToQRgb(ColorToRGB(map.Color())));
+    const QImage &shown = map.Surface();
+    LinedSurface lined{QImage(shown.size(), QImage::Format_RGB32), {}};
+    lined.surface.setDevicePixelRatio(shown.devicePixelRatio());
+    lined.surface.fill(ColorToQRgb(ColorToRGB(map.Color())));
     TCanvas canvas;
-    canvas.SetSurface(&surface);
+    canvas.SetSurface(&lined.surface);
     canvas.Pen().SetColor(TMapPainter::LineColor);
     TMapPainter(canvas).DrawLines();
-    return surface;
+
+    const int ratio = int(shown.devicePixelRatio());
+    for (const TStateDrawing &drawing : StatePaintOrder) {
+        for (const TMapPoint &seed : drawing.seeds) {
+            QPoint open(seed.x * ratio, seed.y * ratio);
+            for (int i = 0; i < ratio * ratio && lined.surface.pixel(open) == lineRgb(); ++i)
+                open = QPoint(seed.x * ratio + i % ratio, seed.y * ratio + i / ratio);
+            lined.seeds.push_back(open);
+        }
+    }
+    return lined;
 }
 
-void fillAll(QImage &surface, QRgb fill, int &painted)
+void fillAll(QImage &surface, const std::vector<QPoint> &seeds, QRgb fill, int &painted)
 {
     painted = 0;
-    for (const TStateDrawing &drawing : StatePaintOrder) {
-        for (const TMapPoint &seed : drawing.seeds)
-            painted += Raster::FloodFillToBorder(surface, QPoint(seed.x, seed.y), lineRgb(), fill);
-    }
+    for (const QPoint seed : seeds)
+        painted += Raster::FloodFillToBorder(surface, seed, lineRgb(), fill);
 }
 
 void benchPaint(benchmark::State &state, BenchMap *map)
@@ -71,14 +106,14 @@ void benchPaint(benchmark::State &state, BenchMap *map)
     }
 }
 
-void benchFills(benchmark::State &state, QImage surface)
+void benchFills(benchmark::State &state, LinedSurface lined)
 {
     int painted = 0;
     bool odd = false;
     for (auto _ : state) {
-        fillAll(surface, odd ? FillB : FillA, painted);
+        fillAll(lined.surface, lined.seeds, odd ? FillB : FillA, painted);
         odd = !odd;
-        benchmark::DoNotOptimize(surface.constBits());
+        benchmark::DoNotOptimize(lined.surface.constBits());
     }
     state.counters["pixels"] = painted;
 }
@@ -87,19 +122,18 @@ void benchFills(benchmark::State &state, QImage surface)
 // OpenCV spreads over pixels equal to the seed's (zero tolerance, 4-connected);
 // on the lined surface with every area in one colour that is the same area
 // the border fill covers. The RGB32 pixels are seen as 32-bit integers.
-void benchOpenCvFills(benchmark::State &state, QImage surface)
+void benchOpenCvFills(benchmark::State &state, LinedSurface lined)
 {
+    QImage &surface = lined.surface;
     cv::Mat mat(surface.height(), surface.width(), CV_32SC1, surface.bits(), surface.bytesPerLine());
     int painted = 0;
     bool odd = false;
     for (auto _ : state) {
         const double fill = double(qint32(odd ? FillB : FillA));
         painted = 0;
-        for (const TStateDrawing &drawing : StatePaintOrder) {
-            for (const TMapPoint &seed : drawing.seeds)
-                painted += cv::floodFill(mat, cv::Point(seed.x, seed.y), cv::Scalar(fill), nullptr,
-                                         cv::Scalar(), cv::Scalar(), 4);
-        }
+        for (const QPoint seed : lined.seeds)
+            painted += cv::floodFill(mat, cv::Point(seed.x(), seed.y()), cv::Scalar(fill), nullptr, cv::Scalar(),
+                                     cv::Scalar(), 4);
         odd = !odd;
         benchmark::DoNotOptimize(surface.constBits());
     }
@@ -164,11 +198,17 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        ratio("51 span fills / OpenCV's 51 fills", "Fills/51 span fills", "Fills/51 OpenCV floodFill");
-        ratio("51 span fills / fill_n floor", "Fills/51 span fills", "Fills/fill_n floor");
-        ratio("whole paint / OpenCV's 51 fills", "Paint/whole map", "Fills/51 OpenCV floodFill");
-        ratio("lines alone / whole paint", "Paint/lines alone", "Paint/whole map");
-        ratio("labels alone / whole paint", "Paint/labels alone", "Paint/whole map");
+        for (const char *at : {"", " at 2"}) {
+            const std::string fills = std::string("Fills/51 span fills") + at;
+            const std::string opencv = std::string("Fills/51 OpenCV floodFill") + at;
+            const std::string paint = std::string("Paint/whole map") + at;
+            ratio(std::string("51 span fills / OpenCV's 51 fills") + at, fills, opencv);
+            ratio(std::string("51 span fills / fill_n floor") + at, fills, std::string("Fills/fill_n floor") + at);
+            ratio(std::string("whole paint / OpenCV's 51 fills") + at, paint, opencv);
+            ratio(std::string("lines alone / whole paint") + at, std::string("Paint/lines alone") + at, paint);
+            ratio(std::string("labels alone / whole paint") + at, std::string("Paint/labels alone") + at, paint);
+        }
+        ratio("whole paint at 2 / whole paint at 1", "Paint/whole map at 2", "Paint/whole map");
     }
 
 private:
@@ -182,12 +222,12 @@ private:
         return times[times.size() / 2];
     }
 
-    void ratio(const char *what, const std::string &part, const std::string &whole) const
+    void ratio(const std::string &what, const std::string &part, const std::string &whole) const
     {
         const double a = median(part);
         const double b = median(whole);
         if (a > 0 && b > 0)
-            std::printf("ratio %-40s %6.3f\n", what, a / b);
+            std::printf("ratio %-45s %6.3f\n", what.c_str(), a / b);
     }
 
     std::map<std::string, std::vector<double>> m_times;
@@ -203,24 +243,29 @@ int main(int argc, char *argv[])
     Application->Initialize();
     benchmark::Initialize(&argc, argv);
 
-    // The default map as the program first shows it: silver states, labels on.
-    auto map = std::make_unique<BenchMap>();
-    map->show();
-    QCoreApplication::processEvents();
+    // The default map as the program first shows it (silver states, labels
+    // on), at ratio 1 and at 2.
+    std::vector<std::unique_ptr<BenchMap>> maps;
+    for (const int ratio : {1, 2}) {
+        const std::string at = ratio == 1 ? "" : " at " + std::to_string(ratio);
+        BenchMap *map = maps.emplace_back(std::make_unique<BenchMap>(ratio)).get();
+        map->show();
+        QCoreApplication::processEvents();
 
-    const QImage lined = linedSurface(*map);
-    QImage scratch = lined;
-    int pixels = 0;
-    fillAll(scratch, FillA, pixels);
+        const LinedSurface lined = linedSurface(*map);
+        QImage scratch = lined.surface;
+        int pixels = 0;
+        fillAll(scratch, lined.seeds, FillA, pixels);
 
-    benchmark::RegisterBenchmark("Paint/whole map", benchPaint, map.get());
-    benchmark::RegisterBenchmark("Paint/lines alone", benchLines, map.get());
-    benchmark::RegisterBenchmark("Paint/labels alone", benchLabels, map.get());
-    benchmark::RegisterBenchmark("Fills/51 span fills", benchFills, lined);
+        benchmark::RegisterBenchmark(("Paint/whole map" + at).c_str(), benchPaint, map);
+        benchmark::RegisterBenchmark(("Paint/lines alone" + at).c_str(), benchLines, map);
+        benchmark::RegisterBenchmark(("Paint/labels alone" + at).c_str(), benchLabels, map);
+        benchmark::RegisterBenchmark(("Fills/51 span fills" + at).c_str(), benchFills, lined);
 #ifdef PELMORA_HAVE_OPENCV
-    benchmark::RegisterBenchmark("Fills/51 OpenCV floodFill", benchOpenCvFills, lined);
+        benchmark::RegisterBenchmark(("Fills/51 OpenCV floodFill" + at).c_str(), benchOpenCvFills, lined);
 #endif
-    benchmark::RegisterBenchmark("Fills/fill_n floor", benchFillFloor, pixels);
+        benchmark::RegisterBenchmark(("Fills/fill_n floor" + at).c_str(), benchFillFloor, pixels);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
