@@ -215,7 +215,7 @@ void tst_Raster::wideLineIsSquaresOnThinLine()
         for (int x = -margin; x <= 8 + margin; x += 4)
             grid << QPoint(x, y);
     }
-    for (const int width : {2, 3, 8, 9, 12}) {
+    for (const int width : {2, 3, 4, 5, 8, 9, 12}) {
         const int before = (width - 1) / 2;
         for (const QPoint a : grid) {
             for (const QPoint b : grid) {
