@@ -10,5 +10,6 @@ scripts/deps.sh test
 cmake --build "$build"
 (cd "$build" && ctest -R '^e2e_screenshots$' --output-on-failure)
 mkdir -p docs/screenshots
-cp "$build"/screenshots/main-window.png "$build"/screenshots/facts-window.png docs/screenshots/
+cp "$build"/screenshots/main-window.png "$build"/screenshots/main-window@2x.png \
+    "$build"/screenshots/facts-window.png docs/screenshots/
 echo "docs/screenshots/: $(ls docs/screenshots | xargs)"

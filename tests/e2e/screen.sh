@@ -6,6 +6,10 @@ shopt -s patsub_replacement # for facts_title's "&"
 POINTS=${PELMORA_POINTS:?path to pelmora_e2e_points}
 LAYOUT=$(dirname "${BASH_SOURCE[0]}")/../../app/PelmoraMain.layout
 private_dir workdir
+# Device pixels to one logical pixel of the program under test: 1, or the
+# QT_SCALE_FACTOR a test starts it with. map_origin and device_points count
+# device pixels with it.
+scale=1
 
 # points MODE [ARGS]: pelmora_e2e_points' table (see MapPoints.cpp). Use it
 # as list=$(points ...), so that its failure ends the test. It is a tool of
@@ -20,6 +24,59 @@ state_seed() {
     list=$(points seeds)
     read -r _ SX SY <<< "$(grep -m1 "^$1 " <<< "$list")"
     [ -n "$SY" ] || fail "no seed point for $1"
+}
+
+# device_points [OFFSET]: the "<Key> x y" lines of points, read from standard
+# input, in device pixels: each logical pixel is a block of scale x scale,
+# and OFFSET (0, its top-left, by default) picks the pixel in it.
+device_points() {
+    local key x y
+    while read -r key x y; do
+        echo "$key $((x * scale + ${1:-0})) $((y * scale + ${1:-0}))"
+    done
+}
+
+# layout_colours: sets rgb, the layout's colour names as RRGGBB, and
+# expected, the colour the main window's layout gives each state, by key
+# (a state it leaves out is silver, the map's default).
+layout_colours() {
+    local key name
+    declare -gA rgb=([clBlack]=000000 [clNavy]=000080 [clPurple]=800080 [clTeal]=008080
+                     [clOlive]=808000 [clGray]=808080 [clSilver]=C0C0C0 [clRed]=FF0000
+                     [clGreen]=008000 [clYellow]=FFFF00 [clAqua]=00FFFF [clWhite]=FFFFFF)
+    declare -gA expected=()
+    while read -r key name; do
+        expected[$key]=${rgb[$name]:?"no RGB for $name"}
+    done < <(sed -n 's/^ *\([A-Z][A-Za-z]*\)Color = \(cl[A-Za-z]*\)$/\1 \2/p' "$LAYOUT")
+}
+
+# expect_seed_colours: fails unless every state shows its colour (see
+# layout_colours) at each of its seed points, the middle pixel of the
+# point's block at the scale, and sets seeds to the list of the points.
+# Needs MX and MY (map_origin) and the labels hidden, since some are
+# written over a seed. The map repaints after a key: the colours are looked
+# at until they agree.
+expect_seed_colours() {
+    local list row key x y want found=() wrong=() at=() i
+    list=$(points seeds)
+    mapfile -t seeds <<< "$list"
+    for row in "${seeds[@]}"; do
+        read -r _ x y <<< "$row"
+        at+=($((MX + x * scale + scale / 2)) $((MY + y * scale + scale / 2)))
+    done
+    for _ in $(seq 30); do
+        screenshot "$workdir/map.png"
+        mapfile -t found < <(pixels "$workdir/map.png" "${at[@]}")
+        wrong=()
+        for i in "${!seeds[@]}"; do
+            read -r key x y <<< "${seeds[$i]}"
+            want=${expected[$key]:-${rgb[clSilver]}}
+            [ "${found[$i]}" = "$want" ] || wrong+=("$key at $x,$y is ${found[$i]}, not $want")
+        done
+        [ ${#wrong[@]} -eq 0 ] && return 0
+        sleep 0.1
+    done
+    fail "$(printf '%s\n' "${wrong[@]}")"
 }
 
 # The whole screen into a PNG file.
@@ -53,8 +110,8 @@ boxes_hash() {
 # layout puts the map control at 2,2 in the main window's client area.
 map_origin() {
     client_origin "$1"
-    MX=$((X + 2))
-    MY=$((Y + 2))
+    MX=$((X + 2 * scale))
+    MY=$((Y + 2 * scale))
 }
 
 # Fails unless the given window is (or soon becomes) the active one.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the real program for the README: the main window and the facts
-# window of California, each cropped to the window with its frame, as PNG
+# window of California, and the main window again at device pixel ratio 2
+# (main-window@2x.png), each cropped to the window with its frame, as PNG
 # files in the build's screenshots/ folder (scripts/screenshots.sh copies
 # them into docs/screenshots/).
 source "$(dirname "$0")/screen.sh"
@@ -22,15 +23,20 @@ frame_extents() { # sets FL and FT, the frame's left and top widths
     IFS=', ' read -r FL _ FT _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
 }
 
+# Grabs the main window into FILE once California's purple shows beside its
+# label, at the middle of the pixel's block at the scale.
+main_picture() { # file
+    main=$(wait_window "United States of America")
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove 0 0
+    state_seed California
+    frame_extents "$main"
+    grab "$main" "$1" $((FL + (2 + SX) * scale + scale / 2)) $((FT + (2 + SY + 8) * scale + scale / 2)) 800080
+}
+
 start_display
 start_program
-main=$(wait_window "United States of America")
-xdotool windowactivate --sync "$main"
-xdotool mousemove 0 0
-state_seed California
-# The picture is taken once California's purple shows beside its label.
-frame_extents "$main"
-grab "$main" "$out/main-window.png" $((FL + 2 + SX)) $((FT + 2 + SY + 8)) 800080
+main_picture "$out/main-window.png"
 
 map_origin "$main"
 xdotool mousemove $((MX + SX)) $((MY + SY)) click 1 mousemove 0 0
@@ -42,7 +48,13 @@ grab "$facts" "$out/facts-window.png" "$FL" "$FT" 000000
 xdotool key --clearmodifiers alt+F4
 wait_no_window " Facts About"
 
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+c
-wait_exit
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+close_with_alt_c "$main"
+
+# On a second, larger screen, with room for the main window at twice its
+# size (the first screen's size stays as the pictures above were taken on).
+start_display 1920x1200
+scale=2
+QT_SCALE_FACTOR=$scale start_program
+main_picture "$out/main-window@2x.png"
+close_with_alt_c "$main"
 echo "PASS: $(cd "$out" && ls -- *.png | xargs)"

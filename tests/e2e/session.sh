@@ -67,13 +67,15 @@ start_reporting() {
     rm -f "$fifo"
 }
 
+# start_display [WIDTHxHEIGHT]: the screen is 1280x1024 unless another size
+# is given (a window at twice the size needs a larger one).
 start_display() {
-    local wm
+    local wm size=${1:-1280x1024}
     # Now and then a server that a test beside this one is closing takes
     # the new server's socket with it, and nothing can connect: the window
     # manager ends at once, and a new server is started.
     for _ in 1 2 3; do
-        start_reporting Xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp
+        start_reporting Xvfb Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp
         export DISPLAY=":$REPLY"
         openbox --sm-disable >/dev/null 2>&1 &
         wm=$!
@@ -148,6 +150,14 @@ client_origin() {
     info=$(xwininfo -id "$1")
     X=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
     Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+}
+
+# Sets W and H to the size of a window's client area.
+client_size() {
+    local info
+    info=$(xwininfo -id "$1")
+    W=$(sed -n 's/^ *Width: *//p' <<< "$info")
+    H=$(sed -n 's/^ *Height: *//p' <<< "$info")
 }
 
 # Waits until no visible window's title matches.
