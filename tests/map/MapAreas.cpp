@@ -5,9 +5,10 @@
 
 namespace MapAreas {
 
-QImage DrawLines(QSize size, QRgb background)
+QImage DrawLines(QSize size, QRgb background, qreal ratio)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(background);
     TCanvas canvas;
     canvas.SetSurface(&image);
