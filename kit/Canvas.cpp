@@ -121,8 +121,24 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (m_surface && right + reach > 0 && bottom + reach > 0 && device(x - reach) < m_surface->width()
         && device(y - reach) < m_surface->height()) {
         brushFill(x, y, right, bottom);
-        textStencil(text).Stamp(*m_surface, clampedToInt(device(x)), clampedToInt(device(y)),
-                                ColorToQRgb(m_font.Color()));
+        const QRgb color = ColorToQRgb(m_font.Color());
+        if (surfaceRatio() == 1.0 || m_surface->format() != QImage::Format_RGB32) {
+            textStencil(text).Stamp(*m_surface, clampedToInt(device(x)), clampedToInt(device(y)), color);
+        } else {
+            // The font at the ratio times its pixel size has bearings and
+            // advances that are not the ratio times the font's: its glyphs
+            // can reach a device pixel past the box filled above, onto a
+            // line a fill stops at. They are kept to the box.
+            const QRect box = QRect(QPoint(clampedToInt(device(x)), clampedToInt(device(y))),
+                                    QPoint(clampedToInt(device(right) - 1), clampedToInt(device(bottom) - 1)))
+                & m_surface->rect();
+            if (!box.isEmpty()) {
+                QImage inBox(m_surface->scanLine(box.top()) + std::size_t(box.left()) * sizeof(QRgb), box.width(),
+                             box.height(), m_surface->bytesPerLine(), QImage::Format_RGB32);
+                textStencil(text).Stamp(inBox, clampedToInt(device(x) - box.left()),
+                                        clampedToInt(device(y) - box.top()), color);
+            }
+        }
     }
     m_penPos = QPoint(clampedToInt(right), y);
 }

@@ -95,7 +95,9 @@ public:
 
     // The text's cell box has its top-left corner at (x, y). A solid brush
     // fills the box first; the glyphs are drawn without anti-aliasing, every
-    // glyph pixel exactly the font colour. The pen moves to the box's
+    // glyph pixel exactly the font colour. On a surface of ratio 1 they may
+    // overhang the box as the font draws them; on any other, they are kept
+    // to the box's device pixels. The pen moves to the box's
     // top-right corner, held within int where the box reaches past it.
     void TextOut(int x, int y, const QString &text);
     int TextWidth(const QString &text) const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 // Pictures are drawn one character per pixel:
 // '.' white paper, '#' ink, 'x' silver, 'o' red,
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void denseSurface_data();
     void denseSurface();
     void denseTextIsQPainterTextAtScale();
+    void denseTextKeepsToItsBox_data();
+    void denseTextKeepsToItsBox();
 };
 
 void tst_Canvas::defaults()
@@ -479,6 +482,60 @@ void tst_Canvas::denseTextIsQPainterTextAtScale()
     // Widths and the pen stay logical.
     QCOMPARE(canvas.TextWidth(text), logicalWidth);
     QCOMPARE(canvas.PenPos(), QPoint(5 + logicalWidth, 7));
+}
+
+void tst_Canvas::denseTextKeepsToItsBox_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TFontStyles>("style");
+
+    // An "A" last fills its advance in the font, not in the font at the
+    // ratio times its size, where it starts further right.
+    for (const qreal ratio : {1.25, 1.5, 2.0, 2.5, 3.0}) {
+        for (const char *text : {"IA", "LA", "MA", "NV"})
+            QTest::addRow("%s, ratio %g", text, ratio) << ratio << QString::fromLatin1(text) << TFontStyles(0);
+    }
+    QTest::newRow("italic, ratio 2") << 2.0 << QStringLiteral("MI") << TFontStyles(fsItalic);
+    QTest::newRow("italic, ratio 1.5") << 1.5 << QStringLiteral("WAV") << TFontStyles(fsItalic);
+}
+
+// On a dense surface every glyph pixel lies in the device pixels of the
+// text's box, the box the brush fills: a pixel past it could land on a line
+// that a later fill stops at.
+void tst_Canvas::denseTextKeepsToItsBox()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, text);
+    QFETCH(TFontStyles, style);
+
+    QImage image(qRound(60 * ratio), qRound(30 * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ColorToQRgb(clWhite));
+    TCanvas canvas;
+    canvas.SetSurface(&image);
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Font().SetHeight(-11);
+    canvas.Font().SetStyle(style);
+    canvas.Font().SetColor(Ink);
+    const QPoint at(7, 5);
+    canvas.TextOut(at.x(), at.y(), text);
+
+    const auto device = [ratio](int v) { return int(std::floor(v * ratio + 0.5)); };
+    const QRect box(QPoint(device(at.x()), device(at.y())),
+                    QPoint(device(at.x() + canvas.TextWidth(text)) - 1, device(at.y() + canvas.TextHeight(text)) - 1));
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != ColorToQRgb(Ink))
+                continue;
+            QVERIFY2(box.contains(x, y), qPrintable(QStringLiteral("ink at %1,%2, past the box %3,%4 to %5,%6")
+                                                        .arg(x).arg(y).arg(box.left()).arg(box.top())
+                                                        .arg(box.right()).arg(box.bottom())));
+            ++inside;
+        }
+    }
+    QVERIFY(inside > 0);
 }
 
 QTEST_MAIN(tst_Canvas)

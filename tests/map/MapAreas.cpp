@@ -5,9 +5,10 @@
 
 namespace MapAreas {
 
-QImage DrawLines(QSize size, QRgb background)
+QImage DrawLines(QSize size, QRgb background, qreal ratio)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(background);
     TCanvas canvas;
     canvas.SetSurface(&image);
@@ -18,41 +19,53 @@ QImage DrawLines(QSize size, QRgb background)
 
 Areas::Areas(const QImage &lines) : m_size(lines.size()), m_ids(std::size_t(lines.width()) * lines.height(), Line)
 {
-    const QRgb line = ColorToQRgb(TMapPainter::LineColor);
+    const QImage image = lines.convertToFormat(QImage::Format_RGB32);
+    const QRgb line = ColorToQRgb(TMapPainter::LineColor) & RGB_MASK;
     const int w = m_size.width();
     const int h = m_size.height();
-    std::vector<bool> seen(m_ids.size(), false);
-    std::vector<QPoint> stack;
-    for (int y0 = 0; y0 < h; ++y0) {
-        for (int x0 = 0; x0 < w; ++x0) {
-            const std::size_t start = std::size_t(y0) * w + x0;
-            if (seen[start] || lines.pixel(x0, y0) == line)
-                continue;
-            const int id = Count();
-            bool edge = false;
-            int pixels = 0;
-            seen[start] = true;
-            stack.push_back({x0, y0});
-            while (!stack.empty()) {
-                const QPoint p = stack.back();
-                stack.pop_back();
-                m_ids[std::size_t(p.y()) * w + p.x()] = id;
-                ++pixels;
-                edge = edge || p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1;
-                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + step;
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                        continue;
-                    const std::size_t i = std::size_t(q.y()) * w + q.x();
-                    if (!seen[i] && lines.pixel(q) != line) {
-                        seen[i] = true;
-                        stack.push_back(q);
-                    }
-                }
-            }
-            m_touchesEdge.push_back(edge);
-            m_pixelCounts.push_back(pixels);
+    // Open pixels are marked unseen first, then numbered in the order a
+    // row-by-row scan meets their areas. Indices and rows, not QImage::pixel
+    // per step: a surface at ratio 3 has millions of pixels.
+    constexpr int Unseen = -2;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] & RGB_MASK) != line)
+                m_ids[std::size_t(y) * w + x] = Unseen;
         }
+    }
+    std::vector<std::size_t> stack;
+    for (std::size_t start = 0; start < m_ids.size(); ++start) {
+        if (m_ids[start] != Unseen)
+            continue;
+        const int id = Count();
+        bool edge = false;
+        int pixels = 0;
+        const auto reach = [&](std::size_t i) {
+            if (m_ids[i] == Unseen) {
+                m_ids[i] = id;
+                stack.push_back(i);
+            }
+        };
+        reach(start);
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            ++pixels;
+            const int x = int(i % std::size_t(w));
+            const int y = int(i / std::size_t(w));
+            edge = edge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            if (x > 0)
+                reach(i - 1);
+            if (x < w - 1)
+                reach(i + 1);
+            if (y > 0)
+                reach(i - w);
+            if (y < h - 1)
+                reach(i + w);
+        }
+        m_touchesEdge.push_back(edge);
+        m_pixelCounts.push_back(pixels);
     }
 }
 

@@ -14,9 +14,11 @@
 namespace MapAreas {
 
 // The outline, the two insets and the 48 borders in the map's line colour
-// (TMapPainter::LineColor) on a surface of the given size cleared to
-// `background`.
-QImage DrawLines(QSize size, QRgb background);
+// (TMapPainter::LineColor) on a surface of the given logical size cleared to
+// `background`. At a device pixel ratio r the surface is qRound(size * r)
+// device pixels with ratio r, so the lines are those the canvas draws at
+// device resolution and the areas below are areas of device pixels.
+QImage DrawLines(QSize size, QRgb background, qreal ratio = 1);
 
 // The 4-connected components of the pixels that are not the line colour:
 // the areas a fill bounded by it spreads over.

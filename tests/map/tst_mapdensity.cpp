@@ -1,94 +1,143 @@
 // The map's drawing on surfaces of every device pixel ratio Qt gives: the
-// lines, drawn at device resolution, still close every state's area.
+// lines, drawn at device resolution, still close every state's area, and
+// the fills and labels keep to the areas and boxes the canvas makes of them.
 #include "MapGeometry.h"
+#include "MapInvariant.h"
 #include "MapPainter.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTest>
 
-#include <cmath>
+#include <map>
+#include <memory>
 
 namespace {
 
-TColor stateColor(TUSState state)
-{
-    const int i = int(state);
-    return RGB(20 + 4 * i, 230 - 3 * i, 60 + (97 * i) % 180);
-}
+using Colors = MapInvariant::Colors;
 
-// Whether any of the device pixels of logical pixel (x, y) has `color`.
-bool blockHas(const QImage &image, int x, int y, QRgb color)
+// The map control's size and background (its button face, as the map's
+// paint tests pin it).
+const QSize MapSize(796, 508);
+const QRgb Background = qRgb(0xF0, 0xF0, 0xF0);
+
+const qreal Ratios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+// The map as the map control's paint draws it, on a surface of the ratio,
+// with the control's canvas font in white.
+QImage paintMap(qreal ratio, const Colors &colors, bool labels)
 {
-    const qreal ratio = image.devicePixelRatio();
-    const auto device = [ratio](int v) { return int(std::floor(v * ratio + 0.5)); };
-    for (int py = device(y); py < device(y + 1); ++py) {
-        for (int px = device(x); px < device(x + 1); ++px) {
-            if (image.pixel(px, py) == color)
-                return true;
-        }
-    }
-    return false;
+    QImage surface(qRound(MapSize.width() * ratio), qRound(MapSize.height() * ratio), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Background);
+    TCanvas canvas;
+    canvas.SetSurface(&surface);
+    canvas.Pen().SetColor(TMapPainter::LineColor);
+    canvas.Font().SetColor(clWhite);
+    canvas.Brush().SetColor(clSilver);
+    const TMapPainter painter(canvas);
+    painter.DrawLines();
+    for (const TStateDrawing &drawing : StatePaintOrder)
+        painter.DrawState(drawing.state, colors[std::size_t(drawing.state)], labels);
+    return surface;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Colors)
 
 class tst_MapDensity : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void areasStayClosed_data();
-    void areasStayClosed();
+    void labelBoxesKeepAreasClosed_data();
+    void labelBoxesKeepAreasClosed();
+    void fillsStayInTheirAreas_data();
+    void fillsStayInTheirAreas();
+
+private:
+    // Worked out once per ratio: each is a few full-surface passes.
+    const MapInvariant &invariant(qreal ratio);
+
+    std::map<qreal, std::unique_ptr<MapInvariant>> m_invariants;
 };
 
-void tst_MapDensity::areasStayClosed_data()
+const MapInvariant &tst_MapDensity::invariant(qreal ratio)
+{
+    std::unique_ptr<MapInvariant> &found = m_invariants[ratio];
+    if (!found) {
+        const TCanvas measuring; // the map control's canvas font
+        found = std::make_unique<MapInvariant>(MapSize, ratio, Background, measuring);
+    }
+    return *found;
+}
+
+void tst_MapDensity::labelBoxesKeepAreasClosed_data()
 {
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+    for (const qreal ratio : Ratios)
         QTest::addRow("ratio %g", ratio) << ratio;
 }
 
-// Every state filled from its seeds in a colour of its own, without labels:
-// no fill reaches the sea (the surface's edge), and every seed still shows
-// its own state's colour, so no two states' areas ran into one.
-void tst_MapDensity::areasStayClosed()
+// Every seed lies in a closed area of its own, at device resolution; and so
+// it does with every label box carved out of the lines, since a box is
+// filled in its state's colour, which no fill stops at. The tight places are
+// "ID" against border 7's corner at 164,100 and the two "MI" boxes against
+// the upper peninsula's shore.
+void tst_MapDensity::labelBoxesKeepAreasClosed()
 {
     QFETCH(qreal, ratio);
 
-    QImage surface(qRound(796 * ratio), qRound(508 * ratio), QImage::Format_RGB32);
-    surface.setDevicePixelRatio(ratio);
-    const QRgb sea = ColorToQRgb(clSilver);
-    const QRgb line = ColorToQRgb(TMapPainter::LineColor);
-    surface.fill(sea);
-    TCanvas canvas;
-    canvas.SetSurface(&surface);
-    canvas.Pen().SetColor(TMapPainter::LineColor);
-    const TMapPainter painter(canvas);
-    painter.DrawLines();
-    for (const TStateDrawing &drawing : StatePaintOrder)
-        painter.DrawState(drawing.state, stateColor(drawing.state), false);
+    const MapInvariant &map = invariant(ratio);
+    QCOMPARE(map.SeedProblems(), QString());
+    QCOMPARE(map.CarvedSeedProblems(), QString());
+}
 
-    int edgeFills = 0;
-    for (int x = 0; x < surface.width(); ++x) {
-        for (const int y : {0, surface.height() - 1})
-            edgeFills += surface.pixel(x, y) != sea && surface.pixel(x, y) != line;
-    }
-    for (int y = 0; y < surface.height(); ++y) {
-        for (const int x : {0, surface.width() - 1})
-            edgeFills += surface.pixel(x, y) != sea && surface.pixel(x, y) != line;
-    }
-    QCOMPARE(edgeFills, 0);
+void tst_MapDensity::fillsStayInTheirAreas_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<Colors>("colors");
 
-    for (const TStateDrawing &drawing : StatePaintOrder) {
-        for (const TMapPoint &seed : drawing.seeds) {
-            QVERIFY2(blockHas(surface, seed.x, seed.y, ColorToQRgb(stateColor(drawing.state))),
-                     qPrintable(QStringLiteral("%1's seed %2,%3 shows another colour")
-                                    .arg(StateDisplayName(drawing.state))
-                                    .arg(seed.x)
-                                    .arg(seed.y)));
+    const Colors distinct = MapInvariant::DistinctColors();
+    // A state in the line colour is solid to later fills; a white one hides
+    // its labels.
+    const struct
+    {
+        const char *name;
+        Colors colors;
+    } palettes[] = {
+        {"distinct", distinct},
+        {"Texas in line colour", MapInvariant::With(distinct, TUSState::Texas, TMapPainter::LineColor)},
+        {"Idaho white", MapInvariant::With(distinct, TUSState::Idaho, clWhite)},
+    };
+    for (const qreal ratio : Ratios) {
+        for (const bool labels : {true, false}) {
+            for (const auto &palette : palettes) {
+                QTest::addRow("ratio %g, labels %s, %s", ratio, labels ? "on" : "off", palette.name)
+                    << ratio << labels << palette.colors;
+            }
         }
     }
 }
 
-QTEST_GUILESS_MAIN(tst_MapDensity)
+// Every device pixel shows its line, its state's colour or the background,
+// or in a label's box white or the label's state colour; every label shows.
+void tst_MapDensity::fillsStayInTheirAreas()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, labels);
+    QFETCH(Colors, colors);
+
+    const QImage surface = paintMap(ratio, colors, labels);
+    const QString problems = invariant(ratio).Leaks(surface, colors, labels);
+    if (!problems.isEmpty()) {
+        const QString path = QDir::temp().filePath(QStringLiteral("pelmora-actual-mapdensity-%1.png").arg(ratio));
+        surface.save(path);
+        QFAIL(qPrintable(problems + QStringLiteral(" (image saved at %1)").arg(path)));
+    }
+}
+
+QTEST_MAIN(tst_MapDensity)
 #include "tst_mapdensity.moc"

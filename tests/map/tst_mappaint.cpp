@@ -2,6 +2,7 @@
 
 #include "MapAreas.h"
 #include "MapGeometry.h"
+#include "MapInvariant.h"
 #include "MapPainter.h"
 #include "StateKey.h"
 #include "Varnel.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QPalette>
 #include <QTest>
 
@@ -23,7 +23,8 @@
 // and against checked-in images of the default map.
 namespace {
 
-using Colors = std::array<TColor, StateCount>;
+using Colors = MapInvariant::Colors;
+using LabelBox = MapInvariant::LabelBox;
 using MapAreas::Areas;
 
 // The default map's golden images hold this background: the palette is
@@ -62,38 +63,14 @@ Colors defaultColors()
     return colors;
 }
 
-// Fifty different plain colours, none of them the line colour, the
-// background or white.
 Colors distinctColors()
 {
-    Colors colors;
-    for (int i = 0; i < StateCount; ++i)
-        colors[std::size_t(i)] = RGB(20 + 4 * i, 230 - 3 * i, 60 + (97 * i) % 180);
-    return colors;
+    return MapInvariant::DistinctColors();
 }
 
 Colors with(Colors colors, TUSState state, TColor color)
 {
-    colors[std::size_t(state)] = color;
-    return colors;
-}
-
-struct LabelBox
-{
-    TUSState state;
-    QRect box;
-};
-
-// The text boxes of the fifty-one labels, as the canvas's font makes them.
-std::vector<LabelBox> labelBoxes(const TCanvas &canvas)
-{
-    std::vector<LabelBox> boxes;
-    for (const TStateDrawing &drawing : StatePaintOrder) {
-        const QSize extent = canvas.TextExtent(StateInfo(drawing.state).label.toString());
-        for (const TMapPoint &p : drawing.labels)
-            boxes.push_back({drawing.state, QRect(QPoint(p.x, p.y), extent)});
-    }
-    return boxes;
+    return MapInvariant::With(colors, state, color);
 }
 
 std::unique_ptr<CountingMap> unshownMap(const Colors &colors, bool labels)
@@ -182,16 +159,15 @@ private Q_SLOTS:
     void matchesGolden();
 
 private:
-    // Every pixel is the colour its area's state gives it, the line colour
-    // on lines, the background elsewhere; with labels on, a pixel in a
-    // label's box may also be white or that label's state colour. Every
-    // label of a state not in white shows white glyphs. Returns what breaks
-    // that, or an empty string.
-    QString leaks(const QImage &surface, const Colors &colors, bool labels) const;
-    std::optional<TUSState> ownerAt(int x, int y) const;
+    // Pixels of the map control's surface and its lines alike: at ratio 1
+    // device pixels are logical ones.
+    QString leaks(const QImage &surface, const Colors &colors, bool labels) const
+    {
+        return m_invariant->Leaks(surface, colors, labels);
+    }
+    std::optional<TUSState> ownerAt(int x, int y) const { return m_invariant->OwnerAt(x, y); }
 
-    std::optional<Areas> m_areas;
-    std::vector<std::optional<TUSState>> m_owners; // per area
+    std::optional<MapInvariant> m_invariant;
     std::vector<LabelBox> m_boxes;
     QImage m_defaultWithLabels;
     QImage m_defaultWithoutLabels;
@@ -205,18 +181,9 @@ void TestMapPaint::initTestCase()
 
     TtarvVarnel probe;
     QCOMPARE(rgb(probe.Color()), Background);
-    m_areas.emplace(MapAreas::DrawLines(probe.size(), Background));
-    m_boxes = labelBoxes(probe.Canvas());
-
-    m_owners.assign(std::size_t(m_areas->Count()), std::nullopt);
-    for (const TStateDrawing &drawing : StatePaintOrder) {
-        for (const TMapPoint &seed : drawing.seeds) {
-            const int area = m_areas->At(seed.x, seed.y);
-            QVERIFY(area != Areas::Line);
-            QVERIFY2(!m_owners[std::size_t(area)], qPrintable(keyOf(drawing.state)));
-            m_owners[std::size_t(area)] = drawing.state;
-        }
-    }
+    m_invariant.emplace(probe.size(), 1.0, Background, probe.Canvas());
+    QCOMPARE(m_invariant->SeedProblems(), QString());
+    m_boxes = m_invariant->Boxes();
 
     auto map = shownMap(defaultColors(), true);
     QVERIFY(map);
@@ -227,64 +194,6 @@ void TestMapPaint::initTestCase()
     qInfo("one full paint of the map: %.2f ms", timer.nsecsElapsed() / 1e6);
     map->SetShowStateAbbreviations(false);
     m_defaultWithoutLabels = map->Surface().copy();
-}
-
-std::optional<TUSState> TestMapPaint::ownerAt(int x, int y) const
-{
-    const int area = m_areas->At(x, y);
-    return area == Areas::Line ? std::nullopt : m_owners[std::size_t(area)];
-}
-
-QString TestMapPaint::leaks(const QImage &surface, const Colors &colors, bool labels) const
-{
-    const auto colorOf = [&colors](TUSState state) { return rgb(colors[std::size_t(state)]); };
-    const auto describe = [this](int x, int y) {
-        if (m_areas->At(x, y) == Areas::Line)
-            return QStringLiteral("a line");
-        const std::optional<TUSState> owner = ownerAt(x, y);
-        return owner ? keyOf(*owner) : QStringLiteral("the background");
-    };
-
-    QStringList problems;
-    int count = 0;
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            const QRgb actual = surface.pixel(x, y) & 0xFFFFFF;
-            const std::optional<TUSState> owner = ownerAt(x, y);
-            const QRgb expected = (m_areas->At(x, y) == Areas::Line ? rgb(TMapPainter::LineColor)
-                                   : owner                          ? colorOf(*owner)
-                                                                    : Background)
-                & 0xFFFFFF;
-            if (actual == expected)
-                continue;
-            const bool inBox = labels && std::any_of(m_boxes.begin(), m_boxes.end(), [&](const LabelBox &b) {
-                return b.box.contains(x, y) && (actual == (White & 0xFFFFFF) || actual == (colorOf(b.state) & 0xFFFFFF));
-            });
-            if (inBox)
-                continue;
-            if (count++ < 8)
-                problems << QStringLiteral("%1,%2 (%3) is %4, expected %5").arg(x).arg(y).arg(describe(x, y), hex(actual), hex(expected));
-        }
-    }
-    if (labels) {
-        for (const LabelBox &b : m_boxes) {
-            if (colors[std::size_t(b.state)] == clWhite)
-                continue;
-            bool glyph = false;
-            for (int y = b.box.top(); y <= b.box.bottom() && !glyph; ++y) {
-                for (int x = b.box.left(); x <= b.box.right() && !glyph; ++x)
-                    glyph = (surface.pixel(x, y) & 0xFFFFFF) == (White & 0xFFFFFF);
-            }
-            if (!glyph) {
-                ++count;
-                problems << QStringLiteral("no white glyph in %1's label box at %2,%3")
-                                .arg(keyOf(b.state)).arg(b.box.left()).arg(b.box.top());
-            }
-        }
-    }
-    if (!count)
-        return {};
-    return QStringLiteral("%1 pixels or labels wrong: %2").arg(count).arg(problems.join(QStringLiteral("; ")));
 }
 
 // Every fill covers exactly its own area, whatever the colours; labels only
@@ -341,23 +250,7 @@ void TestMapPaint::labelBoxesKeepAreasClosed()
 
     // Carve every box out of the lines: the seeds must still lie in closed,
     // separate areas.
-    QImage lines = MapAreas::DrawLines(map.size(), Background);
-    {
-        QPainter painter(&lines);
-        for (const LabelBox &b : m_boxes)
-            painter.fillRect(b.box, QColor(Background));
-    }
-    const Areas carved(lines);
-    std::vector<std::optional<TUSState>> owners(std::size_t(carved.Count()));
-    for (const TStateDrawing &drawing : StatePaintOrder) {
-        for (const TMapPoint &seed : drawing.seeds) {
-            const int area = carved.At(seed.x, seed.y);
-            QVERIFY2(!carved.TouchesEdge(area), qPrintable(keyOf(drawing.state) + " reaches the outside"));
-            QVERIFY2(!owners[std::size_t(area)],
-                     qPrintable(keyOf(drawing.state) + " joins " + keyOf(owners[std::size_t(area)].value_or(drawing.state))));
-            owners[std::size_t(area)] = drawing.state;
-        }
-    }
+    QCOMPARE(m_invariant->CarvedSeedProblems(), QString());
 }
 
 // Writing the colour a state already has fills and labels it again at once,
@@ -513,7 +406,7 @@ void TestMapPaint::defaultsShown()
     // Every line pixel in the line colour, unless a label box covers it.
     for (int y = 0; y < map.height(); ++y) {
         for (int x = 0; x < map.width(); ++x) {
-            if (m_areas->At(x, y) == Areas::Line && !inAnyBox(x, y))
+            if (m_invariant->LineAreas().At(x, y) == Areas::Line && !inAnyBox(x, y))
                 QVERIFY2(map.pixel(x, y) == line, qPrintable(QStringLiteral("line pixel %1,%2").arg(x).arg(y)));
         }
     }
