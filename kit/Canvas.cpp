@@ -128,15 +128,21 @@ void TCanvas::TextOut(int x, int y, const QString &text)
             // The font at the ratio times its pixel size has bearings and
             // advances that are not the ratio times the font's: its glyphs
             // can reach a device pixel past the box filled above, onto a
-            // line a fill stops at. They are kept to the box.
+            // line a fill stops at. Ink past the box's right edge moves
+            // left as far as the box has room before the first glyph; what
+            // still does not fit is cut off at the box.
+            TTextStencil &stencil = textStencil(text);
+            const QRect ink = stencil.InkRect();
+            const qint64 overhang = ink.isEmpty() ? 0 : ink.right() + 1 - (device(right) - device(x));
+            const qint64 shift = std::clamp<qint64>(overhang, 0, std::max(ink.left(), 0));
             const QRect box = QRect(QPoint(clampedToInt(device(x)), clampedToInt(device(y))),
                                     QPoint(clampedToInt(device(right) - 1), clampedToInt(device(bottom) - 1)))
                 & m_surface->rect();
             if (!box.isEmpty()) {
                 QImage inBox(m_surface->scanLine(box.top()) + std::size_t(box.left()) * sizeof(QRgb), box.width(),
                              box.height(), m_surface->bytesPerLine(), QImage::Format_RGB32);
-                textStencil(text).Stamp(inBox, clampedToInt(device(x) - box.left()),
-                                        clampedToInt(device(y) - box.top()), color);
+                stencil.Stamp(inBox, clampedToInt(device(x) - shift - box.left()),
+                              clampedToInt(device(y) - box.top()), color);
             }
         }
     }

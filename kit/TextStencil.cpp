@@ -41,6 +41,16 @@ void TTextStencil::draw()
     }
 }
 
+QRect TTextStencil::InkRect()
+{
+    if (!m_runs)
+        draw();
+    QRect bounds;
+    for (const Run &run : *m_runs)
+        bounds |= QRect(run.left, run.y, run.right - run.left, 1);
+    return bounds;
+}
+
 void TTextStencil::Stamp(QImage &image, int x, int y, QRgb color)
 {
     if (image.format() != QImage::Format_RGB32)

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 
@@ -21,6 +22,10 @@ public:
 
     // The text's advance: the width of its cell box.
     int Width() const { return m_width; }
+
+    // The bounds of the text's pixels relative to the box's top-left corner;
+    // they may reach past the box. Empty for text without ink.
+    QRect InkRect();
 
     // Writes `color` on the text's pixels with the box's top-left corner at
     // (x, y), clipped to the image (QImage::Format_RGB32).

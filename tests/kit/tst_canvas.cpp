@@ -489,25 +489,29 @@ void tst_Canvas::denseTextKeepsToItsBox_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("text");
     QTest::addColumn<TFontStyles>("style");
+    QTest::addColumn<bool>("whole"); // whether every glyph pixel fits
 
     // An "A" last fills its advance in the font, not in the font at the
-    // ratio times its size, where it starts further right.
+    // ratio times its size, where it starts further right; it moves left
+    // into the room before the first glyph.
     for (const qreal ratio : {1.25, 1.5, 2.0, 2.5, 3.0}) {
         for (const char *text : {"IA", "LA", "MA", "NV"})
-            QTest::addRow("%s, ratio %g", text, ratio) << ratio << QString::fromLatin1(text) << TFontStyles(0);
+            QTest::addRow("%s, ratio %g", text, ratio) << ratio << QString::fromLatin1(text) << TFontStyles(0) << true;
     }
-    QTest::newRow("italic, ratio 2") << 2.0 << QStringLiteral("MI") << TFontStyles(fsItalic);
-    QTest::newRow("italic, ratio 1.5") << 1.5 << QStringLiteral("WAV") << TFontStyles(fsItalic);
+    // Italic overhang on the right may not fit.
+    QTest::newRow("italic, ratio 2") << 2.0 << QStringLiteral("MI") << TFontStyles(fsItalic) << false;
+    QTest::newRow("italic, ratio 1.5") << 1.5 << QStringLiteral("WAV") << TFontStyles(fsItalic) << false;
 }
 
 // On a dense surface every glyph pixel lies in the device pixels of the
 // text's box, the box the brush fills: a pixel past it could land on a line
-// that a later fill stops at.
+// that a later fill stops at. Where the box has room, no glyph pixel is lost.
 void tst_Canvas::denseTextKeepsToItsBox()
 {
     QFETCH(qreal, ratio);
     QFETCH(QString, text);
     QFETCH(TFontStyles, style);
+    QFETCH(bool, whole);
 
     QImage image(qRound(60 * ratio), qRound(30 * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -536,6 +540,26 @@ void tst_Canvas::denseTextKeepsToItsBox()
         }
     }
     QVERIFY(inside > 0);
+
+    if (whole) {
+        QFont font = canvas.Font().ToQFont();
+        font.setPixelSize(qRound(11 * ratio));
+        font.setStyleStrategy(QFont::NoAntialias);
+        QImage drawn(image.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(QColor(ColorToQRgb(Ink)));
+        painter.drawText(device(at.x()), device(at.y()) + QFontMetrics(font).ascent(), text);
+        painter.end();
+        int glyphPixels = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                glyphPixels += drawn.pixel(x, y) == ColorToQRgb(Ink);
+        }
+        QCOMPARE(inside, glyphPixels);
+    }
 }
 
 QTEST_MAIN(tst_Canvas)
