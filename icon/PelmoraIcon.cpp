@@ -11,8 +11,7 @@
 #include <QPolygonF>
 #include <QStringList>
 
-#include <cmath>
-#include <numbers>
+#include <iterator>
 
 using namespace PelmoraIconShapes;
 
@@ -23,18 +22,10 @@ QRectF StripeRect(const Stripe &stripe)
     return QRectF(Field.left(), stripe.top, Field.width(), StripeHeight);
 }
 
-// The star's ten corners, first point up, rounded to the hundredth the SVG
-// writes so that both forms have exactly the same outline.
+// The same corners for both forms, so that they have exactly the same outline.
 QList<QPointF> StarPoints()
 {
-    QList<QPointF> points;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 ? StarInner : StarOuter;
-        const double angle = (-90 + 36 * i) * std::numbers::pi / 180;
-        points.append(QPointF(std::round((StarX + radius * std::cos(angle)) * 100) / 100,
-                              std::round((StarY + radius * std::sin(angle)) * 100) / 100));
-    }
-    return points;
+    return QList<QPointF>(std::begin(StarCorners), std::end(StarCorners));
 }
 
 QString Number(double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QRgb>
 
@@ -28,5 +29,14 @@ inline constexpr double StarX = 128;
 inline constexpr double StarY = 92;
 inline constexpr double StarOuter = 62;
 inline constexpr double StarInner = 24;
+// The star's ten corners about (StarX, StarY), first point up, every 36
+// degrees, alternately StarOuter and StarInner from the middle, rounded to
+// the hundredth the SVG writes. Written out rather than worked out: the
+// window icon is drawn at start-up, and the sines would bring the maths
+// library's tables into the program's memory for these ten points.
+inline constexpr QPointF StarCorners[] = {
+    {128, 30},  {142.11, 72.58}, {186.97, 72.84}, {150.83, 99.42}, {164.44, 142.16},
+    {128, 116}, {91.56, 142.16}, {105.17, 99.42}, {69.03, 72.84},  {113.89, 72.58},
+};
 
 } // namespace PelmoraIconShapes

@@ -4,6 +4,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cmath>
+#include <iterator>
+#include <numbers>
+
 // The icon is drawn without any application object, as the build-time
 // generator draws it.
 class TestPelmoraIcon : public QObject
@@ -36,6 +40,20 @@ private Q_SLOTS:
         QCOMPARE(at(136, 88), qRgb(0xff, 0xff, 0xff));
         QCOMPARE(at(136, 200), qRgb(0xff, 0xff, 0xff));
         QCOMPARE(at(136, 232), qRgb(0xc6, 0x2b, 0x36));
+    }
+
+    // The written-out corners are those of the star the constants describe,
+    // rounded to the hundredth.
+    void starCorners()
+    {
+        using namespace PelmoraIconShapes;
+        QCOMPARE(std::size(StarCorners), std::size_t(10));
+        for (int i = 0; i < 10; ++i) {
+            const double radius = i % 2 ? StarInner : StarOuter;
+            const double angle = (-90 + 36 * i) * std::numbers::pi / 180;
+            QCOMPARE(StarCorners[i].x(), std::round((StarX + radius * std::cos(angle)) * 100) / 100);
+            QCOMPARE(StarCorners[i].y(), std::round((StarY + radius * std::sin(angle)) * 100) / 100);
+        }
     }
 
     // The SVG is well-formed, square, and holds the star's ten corners.
