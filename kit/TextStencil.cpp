@@ -26,15 +26,18 @@ void TTextStencil::draw()
         painter.drawText(margin, margin + m_ascent, m_text);
     }
     std::vector<Run> &runs = m_runs.emplace();
-    for (int y = 0; y < image.height(); ++y) {
+    // Read once: QImage's size calls are not inlined, and this loop visits every pixel.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
+        for (int x = 0; x < width;) {
             if (line[x] != ink) {
                 ++x;
                 continue;
             }
             const int left = x;
-            while (x < image.width() && line[x] == ink)
+            while (x < width && line[x] == ink)
                 ++x;
             runs.push_back({y - margin, left - margin, x - margin});
         }
