@@ -38,8 +38,8 @@ void fillClipped(QImage &image, qint64 left, qint64 top, qint64 right, qint64 bo
     }
 }
 
-// Pens up to this wide are drawn step by step along the line, as the squares
-// stamped at every step; wider ones a run per row of the image.
+// Pens up to this wide are drawn as a square stamped at every step of the
+// line; wider ones a run per row of the image.
 constexpr int kStampedWidth = 8;
 
 // A line's rounding multiplies two spans that can each be as wide as int's
@@ -181,20 +181,17 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
     const int before = (width - 1) / 2;
     const int after = width - 1 - before;
     const QRgb pixel = opaque(color);
-    // Straight into the pixels, detached once.
+    // One call per pixel of the line: straight into the pixels, detached once.
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const qint64 lastX = image.width() - 1;
     const qint64 lastY = image.height() - 1;
-    // The pixels from `lo` to `hi` along the walk and from `near` to `far`
-    // across it (both inclusive), clipped to the image.
-    auto box = [&](bool xMajor, qint64 lo, qint64 hi, qint64 near, qint64 far) {
-        const qint64 left = std::max<qint64>(xMajor ? lo : near, 0);
-        const qint64 right = std::min(xMajor ? hi : far, lastX);
-        const qint64 bottom = std::min(xMajor ? far : hi, lastY);
-        for (qint64 py = std::max<qint64>(xMajor ? near : lo, 0); py <= bottom; ++py) {
+    auto stamp = [&](qint64 x, qint64 y) {
+        const qint64 right = std::min(x + after, lastX);
+        const qint64 bottom = std::min(y + after, lastY);
+        for (qint64 py = std::max<qint64>(y - before, 0); py <= bottom; ++py) {
             QRgb *line = reinterpret_cast<QRgb *>(bits + py * stride);
-            for (qint64 px = left; px <= right; ++px)
+            for (qint64 px = std::max<qint64>(x - before, 0); px <= right; ++px)
                 line[px] = pixel;
         }
     };
@@ -231,26 +228,18 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
         const qint64 d = 2 * da;
         qint64 minor = minorAt(first);
         qint64 remainder = qint64(2 * Wide(first - a0) * db + da - Wide(minor - b0) * d);
-        // Neighbouring stamps overlap: after the first, whole, a step adds
-        // only the strip its stamp does not share with the one before, the
-        // stamp's leading edge across the walk and, where the minor
-        // coordinate moved, its side along the walk (a width pen writes
-        // about 2 width pixels a step, not width squared).
-        box(xMajor, first - before, first + after, minor - before, minor + after);
-        for (qint64 a = first + 1; a <= last; ++a) {
+        for (qint64 a = first; a <= last; ++a) {
+            if (xMajor)
+                stamp(a, minor);
+            else
+                stamp(minor, a);
             remainder += 2 * db;
-            const qint64 previous = minor;
             if (remainder >= d && d > 0) {
                 remainder -= d;
                 ++minor;
             } else if (remainder < 0) {
                 remainder += d;
                 --minor;
-            }
-            box(xMajor, a + after, a + after, minor - before, minor + after);
-            if (minor != previous) {
-                const qint64 side = minor > previous ? minor + after : minor - before;
-                box(xMajor, a - before, a + after - 1, side, side);
             }
         }
         return;
