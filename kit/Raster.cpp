@@ -181,7 +181,7 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
     const int before = (width - 1) / 2;
     const int after = width - 1 - before;
     const QRgb pixel = opaque(color);
-    // One call per pixel of the line: straight into the pixels, detached once.
+    // Straight into the pixels, detached once.
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const qint64 lastX = image.width() - 1;
@@ -226,21 +226,56 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
         // 2 db a step, and as |db| <= da the remainder n mod d needs at most
         // one correction, so no step divides.
         const qint64 d = 2 * da;
-        qint64 minor = minorAt(first);
-        qint64 remainder = qint64(2 * Wide(first - a0) * db + da - Wide(minor - b0) * d);
-        for (qint64 a = first; a <= last; ++a) {
-            if (xMajor)
-                stamp(a, minor);
-            else
-                stamp(minor, a);
-            remainder += 2 * db;
-            if (remainder >= d && d > 0) {
-                remainder -= d;
-                ++minor;
-            } else if (remainder < 0) {
-                remainder += d;
-                --minor;
+        const qint64 firstMinor = minorAt(first);
+        const auto walk = [&](auto &&stampAt) {
+            qint64 minor = firstMinor;
+            qint64 remainder = qint64(2 * Wide(first - a0) * db + da - Wide(minor - b0) * d);
+            for (qint64 a = first; a <= last; ++a) {
+                stampAt(a, minor);
+                remainder += 2 * db;
+                if (remainder >= d && d > 0) {
+                    remainder -= d;
+                    ++minor;
+                } else if (remainder < 0) {
+                    remainder += d;
+                    --minor;
+                }
             }
+        };
+        // A line whose every stamp lies inside the image (the minor
+        // coordinate is monotonic, so its ends bound it) is written without
+        // clipping; 1 and 2 pixels wide, the map's pens at ratio 1, in a
+        // loop made for the width.
+        const qint64 lastMinor = minorAt(last);
+        const qint64 minorLow = std::min(firstMinor, lastMinor);
+        const qint64 minorHigh = std::max(firstMinor, lastMinor);
+        const qint64 minorExtent = xMajor ? image.height() : image.width();
+        const bool inside = first - before >= 0 && last + after < extent && minorLow - before >= 0
+            && minorHigh + after < minorExtent;
+        const auto at = [&](qint64 x, qint64 y) -> QRgb & {
+            return reinterpret_cast<QRgb *>(bits + y * stride)[x];
+        };
+        if (inside && width == 1 && xMajor) {
+            walk([&](qint64 a, qint64 m) { at(a, m) = pixel; });
+        } else if (inside && width == 1) {
+            walk([&](qint64 a, qint64 m) { at(m, a) = pixel; });
+        } else if (inside && width == 2) {
+            walk([&](qint64 a, qint64 m) {
+                const qint64 x = xMajor ? a : m;
+                const qint64 y = xMajor ? m : a;
+                at(x, y) = at(x + 1, y) = at(x, y + 1) = at(x + 1, y + 1) = pixel;
+            });
+        } else if (inside) {
+            walk([&](qint64 a, qint64 m) {
+                const qint64 x = (xMajor ? a : m) - before;
+                const qint64 y = (xMajor ? m : a) - before;
+                for (qint64 py = y; py < y + width; ++py)
+                    std::fill_n(&at(x, py), width, pixel);
+            });
+        } else if (xMajor) {
+            walk([&](qint64 a, qint64 m) { stamp(a, m); });
+        } else {
+            walk([&](qint64 a, qint64 m) { stamp(m, a); });
         }
         return;
     }

@@ -205,24 +205,27 @@ void tst_Raster::lineIsNearestPixelPerStep()
 
 // Each width, thin or wide, paints the union of the width x width squares
 // on the 1-pixel line's pixels, clipped: segments between points of a grid
-// that reaches beyond the 8 x 8 image on every side.
+// that reaches beyond the 16 x 16 image on every side, and has points far
+// enough inside it for a line whose every square lies inside.
 void tst_Raster::wideLineIsSquaresOnThinLine()
 {
-    constexpr int margin = 8; // the grid runs from -margin to 8 + margin
-    constexpr int span = 8 + 2 * margin;
+    constexpr int size = 16;
+    constexpr int margin = 8; // the grid runs from -margin to size + margin
+    constexpr int span = size + 2 * margin;
     QList<QPoint> grid;
-    for (int y = -margin; y <= 8 + margin; y += 4) {
-        for (int x = -margin; x <= 8 + margin; x += 4)
+    for (int y = -margin; y <= size + margin; y += 4) {
+        for (int x = -margin; x <= size + margin; x += 4)
             grid << QPoint(x, y);
     }
-    for (const int width : {2, 3, 4, 5, 8, 9, 12}) {
+    grid << QPoint(5, 6) << QPoint(9, 7) << QPoint(6, 11);
+    for (const int width : {1, 2, 3, 4, 5, 8, 9, 12}) {
         const int before = (width - 1) / 2;
         for (const QPoint a : grid) {
             for (const QPoint b : grid) {
                 QImage thin = blank(span + 1, span + 1);
                 const QPoint shift(margin, margin);
                 Raster::DrawLine(thin, a + shift, b + shift, Ink);
-                QImage expected = blank();
+                QImage expected = blank(size, size);
                 for (int y = 0; y < thin.height(); ++y) {
                     for (int x = 0; x < thin.width(); ++x) {
                         if (thin.pixel(x, y) == Ink)
@@ -230,7 +233,7 @@ void tst_Raster::wideLineIsSquaresOnThinLine()
                                              x - margin - before + width, y - margin - before + width, Ink);
                     }
                 }
-                QImage wide = blank();
+                QImage wide = blank(size, size);
                 Raster::DrawLine(wide, a, b, Ink, width);
                 QVERIFY2(wide == expected, qPrintable(QStringLiteral("width %1, %2,%3 to %4,%5")
                                                           .arg(width).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
