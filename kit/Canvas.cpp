@@ -123,7 +123,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
         brushFill(x, y, right, bottom);
         const QRgb color = ColorToQRgb(m_font.Color());
         if (surfaceRatio() == 1.0 || m_surface->format() != QImage::Format_RGB32) {
-            textStencil(text).Stamp(*m_surface, clampedToInt(device(x)), clampedToInt(device(y)), color);
+            textEntry(text).stencil.Stamp(*m_surface, clampedToInt(device(x)), clampedToInt(device(y)), color);
         } else {
             // The font at the ratio times its pixel size has bearings and
             // advances that are not the ratio times the font's: its glyphs
@@ -131,7 +131,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
             // line a fill stops at. Ink past the box's right edge moves
             // left as far as the box has room before the first glyph; what
             // still does not fit is cut off at the box.
-            TTextStencil &stencil = textStencil(text);
+            TTextStencil &stencil = textEntry(text).stencil;
             const QRect ink = stencil.InkRect();
             const qint64 overhang = ink.isEmpty() ? 0 : ink.right() + 1 - (device(right) - device(x));
             const qint64 shift = std::clamp<qint64>(overhang, 0, std::max(ink.left(), 0));
@@ -151,8 +151,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
 
 int TCanvas::TextWidth(const QString &text) const
 {
-    // At ratio 1 the stencil has measured the text already.
-    return surfaceRatio() == 1.0 ? textStencil(text).Width() : textMetrics().horizontalAdvance(text);
+    return textEntry(text).width;
 }
 
 int TCanvas::TextHeight(const QString &text) const
@@ -245,7 +244,7 @@ qreal TCanvas::surfaceRatio() const
     return m_surface ? m_surface->devicePixelRatio() : 1.0;
 }
 
-TTextStencil &TCanvas::textStencil(const QString &text) const
+TCanvas::TextEntry &TCanvas::textEntry(const QString &text) const
 {
     // Stencils are drawn in the surface's device pixels: the font at the
     // ratio times its pixel size.
@@ -261,11 +260,17 @@ TTextStencil &TCanvas::textStencil(const QString &text) const
         if (m_textStencils.size() >= MaxTextStencils)
             m_textStencils.clear();
         if (ratio == 1.0) {
-            found = m_textStencils.emplace(text, TTextStencil(text, textFont(), textMetrics())).first;
+            // The stencil measures the text in the canvas's own font.
+            TTextStencil stencil(text, textFont(), textMetrics());
+            const int width = stencil.Width();
+            found = m_textStencils.emplace(text, TextEntry{std::move(stencil), width}).first;
         } else {
             QFont font = textFont();
             font.setPixelSize(std::max(1, qRound(font.pixelSize() * ratio)));
-            found = m_textStencils.emplace(text, TTextStencil(text, font, QFontMetrics(font))).first;
+            found = m_textStencils
+                        .emplace(text, TextEntry{TTextStencil(text, font, QFontMetrics(font)),
+                                                 textMetrics().horizontalAdvance(text)})
+                        .first;
         }
     }
     return found->second;

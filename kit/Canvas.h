@@ -123,8 +123,14 @@ private:
     qint64 device(qint64 logical) const;
     QFont textFont() const;
     const QFontMetrics &textMetrics() const;
-    // The text in the current font: measured once, drawn once.
-    TTextStencil &textStencil(const QString &text) const;
+    // The text in the current font: measured once, drawn once. The stencil
+    // is drawn at the surface's ratio; the width is the box's, logical.
+    struct TextEntry
+    {
+        TTextStencil stencil;
+        int width;
+    };
+    TextEntry &textEntry(const QString &text) const;
     qreal surfaceRatio() const;
     static constexpr std::size_t MaxTextStencils = 256;
 
@@ -135,7 +141,7 @@ private:
     // Looked up once per font, not once per piece of text.
     mutable std::optional<QFont> m_textFont;
     mutable std::optional<QFontMetrics> m_textMetrics;
-    mutable std::map<QString, TTextStencil> m_textStencils;
+    mutable std::map<QString, TextEntry> m_textStencils;
     mutable qreal m_textStencilRatio = 1.0; // the surface ratio the stencils were drawn for
     QPoint m_penPos;
 };

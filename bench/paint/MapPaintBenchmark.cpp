@@ -190,7 +190,7 @@ public:
     {
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -257,14 +257,18 @@ int main(int argc, char *argv[])
         int pixels = 0;
         fillAll(scratch, lined.seeds, FillA, pixels);
 
-        benchmark::RegisterBenchmark(("Paint/whole map" + at).c_str(), benchPaint, map);
-        benchmark::RegisterBenchmark(("Paint/lines alone" + at).c_str(), benchLines, map);
-        benchmark::RegisterBenchmark(("Paint/labels alone" + at).c_str(), benchLabels, map);
-        benchmark::RegisterBenchmark(("Fills/51 span fills" + at).c_str(), benchFills, lined);
+        // Each warms the processor and its caches first, whatever ran before it.
+        const auto add = [&at](const char *name, auto &&...bench) {
+            benchmark::RegisterBenchmark((name + at).c_str(), bench...)->MinWarmUpTime(0.1);
+        };
+        add("Paint/whole map", benchPaint, map);
+        add("Paint/lines alone", benchLines, map);
+        add("Paint/labels alone", benchLabels, map);
+        add("Fills/51 span fills", benchFills, lined);
 #ifdef PELMORA_HAVE_OPENCV
-        benchmark::RegisterBenchmark(("Fills/51 OpenCV floodFill" + at).c_str(), benchOpenCvFills, lined);
+        add("Fills/51 OpenCV floodFill", benchOpenCvFills, lined);
 #endif
-        benchmark::RegisterBenchmark(("Fills/fill_n floor" + at).c_str(), benchFillFloor, pixels);
+        add("Fills/fill_n floor", benchFillFloor, pixels);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
