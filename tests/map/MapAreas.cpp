@@ -5,11 +5,33 @@
 
 namespace MapAreas {
 
-QImage DrawLines(QSize size, QRgb background, qreal ratio)
+QImage Surface(QSize size, qreal ratio, QRgb background)
 {
     QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(background);
+    return image;
+}
+
+QImage PaintMap(QSize size, qreal ratio, QRgb background, const std::array<TColor, StateCount> &colors, bool labels)
+{
+    QImage surface = Surface(size, ratio, background);
+    TCanvas canvas;
+    canvas.SetSurface(&surface);
+    canvas.Pen().SetColor(TMapPainter::LineColor);
+    canvas.Font().SetColor(clWhite);
+    // The colour every state's drawing gives the brush back.
+    canvas.Brush().SetColor(clSilver);
+    const TMapPainter painter(canvas);
+    painter.DrawLines();
+    for (const TStateDrawing &drawing : StatePaintOrder)
+        painter.DrawState(drawing.state, colors[std::size_t(drawing.state)], labels);
+    return surface;
+}
+
+QImage DrawLines(QSize size, QRgb background, qreal ratio)
+{
+    QImage image = Surface(size, ratio, background);
     TCanvas canvas;
     canvas.SetSurface(&image);
     canvas.Pen().SetColor(TMapPainter::LineColor);

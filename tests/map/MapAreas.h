@@ -1,17 +1,28 @@
 #pragma once
 
 #include "Color.h"
+#include "USState.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 
+#include <array>
 #include <vector>
 
 // The map's lines alone, drawn by the map's own painter, and the areas they
 // bound: what every flood fill of the map may cover, worked out without the
 // map control or the fill.
 namespace MapAreas {
+
+// A surface of the logical `size` at `ratio` (qRound(size * ratio) device
+// pixels, carrying the ratio), cleared to `background`.
+QImage Surface(QSize size, qreal ratio, QRgb background);
+
+// The whole map as the map control's paint draws it on such a surface: the
+// lines, then every state in paint order in its colour, labelled in white
+// with `labels`.
+QImage PaintMap(QSize size, qreal ratio, QRgb background, const std::array<TColor, StateCount> &colors, bool labels);
 
 // The outline, the two insets and the 48 borders in the map's line colour
 // (TMapPainter::LineColor) on a surface of the given logical size cleared to

@@ -4,7 +4,7 @@
 #include "TestMain.h"
 
 #include "HitTable.h"
-#include "MapPainter.h"
+#include "MapAreas.h"
 #include "StateKey.h"
 #include "Varnel.h"
 
@@ -39,22 +39,13 @@ protected:
     }
 };
 
-// The default map as its paint draws it, straight on a surface of `ratio`.
+// The map as its paint draws it, straight on a surface of `ratio`.
 QImage drawnAt(qreal ratio, const TtarvVarnel &map)
 {
-    QImage surface(map.size() * ratio, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(ratio);
-    surface.fill(ColorToQRgb(map.Color()));
-    TCanvas canvas;
-    canvas.SetSurface(&surface);
-    canvas.Pen().SetColor(TMapPainter::LineColor);
-    canvas.Font().Assign(const_cast<TtarvVarnel &>(map).Canvas().Font());
-    canvas.Brush().SetColor(clSilver);
-    const TMapPainter painter(canvas);
-    painter.DrawLines();
-    for (const TStateDrawing &drawing : StatePaintOrder)
-        painter.DrawState(drawing.state, map.StateColor(drawing.state), map.ShowStateAbbreviations());
-    return surface;
+    std::array<TColor, StateCount> colors;
+    for (const TUSStateInfo &row : USStates)
+        colors[std::size_t(row.state)] = map.StateColor(row.state);
+    return MapAreas::PaintMap(map.size(), ratio, ColorToQRgb(map.Color()), colors, map.ShowStateAbbreviations());
 }
 
 } // namespace

@@ -23,25 +23,6 @@ const QRgb Background = qRgb(0xF0, 0xF0, 0xF0);
 
 const qreal Ratios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
-// The map as the map control's paint draws it, on a surface of the ratio,
-// with the control's canvas font in white.
-QImage paintMap(qreal ratio, const Colors &colors, bool labels)
-{
-    QImage surface(qRound(MapSize.width() * ratio), qRound(MapSize.height() * ratio), QImage::Format_RGB32);
-    surface.setDevicePixelRatio(ratio);
-    surface.fill(Background);
-    TCanvas canvas;
-    canvas.SetSurface(&surface);
-    canvas.Pen().SetColor(TMapPainter::LineColor);
-    canvas.Font().SetColor(clWhite);
-    canvas.Brush().SetColor(clSilver);
-    const TMapPainter painter(canvas);
-    painter.DrawLines();
-    for (const TStateDrawing &drawing : StatePaintOrder)
-        painter.DrawState(drawing.state, colors[std::size_t(drawing.state)], labels);
-    return surface;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Colors)
@@ -130,7 +111,7 @@ void tst_MapDensity::fillsStayInTheirAreas()
     QFETCH(bool, labels);
     QFETCH(Colors, colors);
 
-    const QImage surface = paintMap(ratio, colors, labels);
+    const QImage surface = MapAreas::PaintMap(MapSize, ratio, Background, colors, labels);
     const QString problems = invariant(ratio).Leaks(surface, colors, labels);
     if (!problems.isEmpty()) {
         const QString path = QDir::temp().filePath(QStringLiteral("pelmora-actual-mapdensity-%1.png").arg(ratio));
