@@ -121,9 +121,11 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (m_surface && right + reach > 0 && bottom + reach > 0 && device(x - reach) < m_surface->width()
         && device(y - reach) < m_surface->height()) {
         brushFill(x, y, right, bottom);
+        TTextStencil &stencil = textEntry(text).stencil;
+        const QPoint at(clampedToInt(device(x)), clampedToInt(device(y)));
         const QRgb color = ColorToQRgb(m_font.Color());
-        if (surfaceRatio() == 1.0 || m_surface->format() != QImage::Format_RGB32) {
-            textEntry(text).stencil.Stamp(*m_surface, clampedToInt(device(x)), clampedToInt(device(y)), color);
+        if (surfaceRatio() == 1.0) {
+            stencil.Stamp(*m_surface, at.x(), at.y(), color);
         } else {
             // The font at the ratio times its pixel size has bearings and
             // advances that are not the ratio times the font's: its glyphs
@@ -131,19 +133,11 @@ void TCanvas::TextOut(int x, int y, const QString &text)
             // line a fill stops at. Ink past the box's right edge moves
             // left as far as the box has room before the first glyph; what
             // still does not fit is cut off at the box.
-            TTextStencil &stencil = textEntry(text).stencil;
             const QRect ink = stencil.InkRect();
             const qint64 overhang = ink.isEmpty() ? 0 : ink.right() + 1 - (device(right) - device(x));
-            const qint64 shift = std::clamp<qint64>(overhang, 0, std::max(ink.left(), 0));
-            const QRect box = QRect(QPoint(clampedToInt(device(x)), clampedToInt(device(y))),
-                                    QPoint(clampedToInt(device(right) - 1), clampedToInt(device(bottom) - 1)))
-                & m_surface->rect();
-            if (!box.isEmpty()) {
-                QImage inBox(m_surface->scanLine(box.top()) + std::size_t(box.left()) * sizeof(QRgb), box.width(),
-                             box.height(), m_surface->bytesPerLine(), QImage::Format_RGB32);
-                stencil.Stamp(inBox, clampedToInt(device(x) - shift - box.left()),
-                              clampedToInt(device(y) - box.top()), color);
-            }
+            const int shift = int(std::clamp<qint64>(overhang, 0, std::max(ink.left(), 0)));
+            const QRect box(at, QPoint(clampedToInt(device(right) - 1), clampedToInt(device(bottom) - 1)));
+            stencil.Stamp(*m_surface, at.x() - shift, at.y(), color, box);
         }
     }
     m_penPos = QPoint(clampedToInt(right), y);
@@ -259,19 +253,13 @@ TCanvas::TextEntry &TCanvas::textEntry(const QString &text) const
         // new texts starts again rather than keeping them all.
         if (m_textStencils.size() >= MaxTextStencils)
             m_textStencils.clear();
-        if (ratio == 1.0) {
-            // The stencil measures the text in the canvas's own font.
-            TTextStencil stencil(text, textFont(), textMetrics());
-            const int width = stencil.Width();
-            found = m_textStencils.emplace(text, TextEntry{std::move(stencil), width}).first;
-        } else {
-            QFont font = textFont();
+        QFont font = textFont();
+        if (ratio != 1.0)
             font.setPixelSize(std::max(1, qRound(font.pixelSize() * ratio)));
-            found = m_textStencils
-                        .emplace(text, TextEntry{TTextStencil(text, font, QFontMetrics(font)),
-                                                 textMetrics().horizontalAdvance(text)})
-                        .first;
-        }
+        TTextStencil stencil(text, font, ratio == 1.0 ? textMetrics() : QFontMetrics(font));
+        // At ratio 1 the stencil has measured the box already.
+        const int width = ratio == 1.0 ? stencil.Width() : textMetrics().horizontalAdvance(text);
+        found = m_textStencils.emplace(text, TextEntry{std::move(stencil), width}).first;
     }
     return found->second;
 }

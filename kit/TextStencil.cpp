@@ -40,6 +40,7 @@ void TTextStencil::draw()
             while (x < width && line[x] == ink)
                 ++x;
             runs.push_back({y - margin, left - margin, x - margin});
+            m_inkRect |= QRect(left - margin, y - margin, x - left, 1);
         }
     }
 }
@@ -48,25 +49,22 @@ QRect TTextStencil::InkRect()
 {
     if (!m_runs)
         draw();
-    QRect bounds;
-    for (const Run &run : *m_runs)
-        bounds |= QRect(run.left, run.y, run.right - run.left, 1);
-    return bounds;
+    return m_inkRect;
 }
 
-void TTextStencil::Stamp(QImage &image, int x, int y, QRgb color)
+void TTextStencil::Stamp(QImage &image, int x, int y, QRgb color, std::optional<QRect> clip)
 {
     if (image.format() != QImage::Format_RGB32)
         return;
     if (!m_runs)
         draw();
-    const qint64 width = image.width();
+    const QRect bounds = clip ? *clip & image.rect() : image.rect();
     for (const Run &run : *m_runs) {
         const qint64 row = qint64(y) + run.y;
-        if (row < 0 || row >= image.height())
+        if (row < bounds.top() || row > bounds.bottom())
             continue;
-        const qint64 left = std::max<qint64>(qint64(x) + run.left, 0);
-        const qint64 right = std::min<qint64>(qint64(x) + run.right, width);
+        const qint64 left = std::max<qint64>(qint64(x) + run.left, bounds.left());
+        const qint64 right = std::min<qint64>(qint64(x) + run.right, qint64(bounds.right()) + 1);
         if (left < right) {
             QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(int(row)));
             std::fill_n(line + left, right - left, color);

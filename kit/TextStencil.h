@@ -28,8 +28,9 @@ public:
     QRect InkRect();
 
     // Writes `color` on the text's pixels with the box's top-left corner at
-    // (x, y), clipped to the image (QImage::Format_RGB32).
-    void Stamp(QImage &image, int x, int y, QRgb color);
+    // (x, y), clipped to the image (QImage::Format_RGB32) and, where one is
+    // given, to `clip`.
+    void Stamp(QImage &image, int x, int y, QRgb color, std::optional<QRect> clip = std::nullopt);
 
 private:
     struct Run
@@ -46,4 +47,5 @@ private:
     int m_height;
     int m_ascent;
     std::optional<std::vector<Run>> m_runs;
+    QRect m_inkRect; // the runs' bounds
 };
