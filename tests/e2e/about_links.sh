@@ -36,7 +36,7 @@ for opener in recording failing none; do
     xdotool windowactivate --sync "$main" key --clearmodifiers alt+a
     about=$(wait_window " About Pelmora")
     xdotool windowactivate --sync "$about"
-    client_origin "$about"
+    client_geometry "$about"
     while read -r page control; do
         [ -n "$page" ] || continue
         read -r x y <<< "${at[$control]}"

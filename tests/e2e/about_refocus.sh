@@ -9,7 +9,7 @@ about_hash() {
     local w h
     sleep 0.3
     screenshot "$workdir/about.png"
-    client_origin "$about"
+    client_geometry "$about"
     read -r w h < <(xwininfo -id "$about" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd' ')
     boxes_hash "$workdir/about.png" "${w}x${h}+${X}+${Y}"
 }

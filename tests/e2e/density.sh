@@ -14,7 +14,7 @@ clicks=$(points clicks | device_points)
 # At ratio 1 the main window's client area is 804x544 and the facts
 # window's 512x293.
 expect_size() { # window, what, width and height in device pixels
-    client_size "$1"
+    client_geometry "$1"
     [ "${W}x$H" = "$3x$4" ] || fail "$2 is ${W}x$H device pixels, not $3x$4"
 }
 
@@ -86,8 +86,8 @@ expect_size "$facts" "the facts window" 1024 586
 # The shading: at ratio 1, band k is (k,0,k) and (293 + 255) / 256 = 2 rows
 # high, so 4 device rows here. A column left of the labels is read at the
 # second device row of every band, and at the last row, where the last
-# band, clipped, ends the window.
-client_origin "$facts"
+# band, clipped, ends the window. (expect_size has read the client area's
+# geometry.)
 at=() want=()
 for row in $({ seq 1 4 $((H - 1)); echo $((H - 1)); } | sort -nu); do
     at+=($((X + 8)) $((Y + row)))

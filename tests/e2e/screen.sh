@@ -57,13 +57,12 @@ layout_colours() {
 # written over a seed. The map repaints after a key: the colours are looked
 # at until they agree.
 expect_seed_colours() {
-    local list row key x y want found=() wrong=() at=() i
+    local list key x y want found=() wrong=() at=() i
     list=$(points seeds)
     mapfile -t seeds <<< "$list"
-    for row in "${seeds[@]}"; do
-        read -r _ x y <<< "$row"
-        at+=($((MX + x * scale + scale / 2)) $((MY + y * scale + scale / 2)))
-    done
+    while read -r _ x y; do
+        at+=($((MX + x)) $((MY + y)))
+    done < <(device_points $((scale / 2)) <<< "$list")
     for _ in $(seq 30); do
         screenshot "$workdir/map.png"
         mapfile -t found < <(pixels "$workdir/map.png" "${at[@]}")
@@ -109,7 +108,7 @@ boxes_hash() {
 # Sets MX and MY to the screen position of the map's top-left pixel; the
 # layout puts the map control at 2,2 in the main window's client area.
 map_origin() {
-    client_origin "$1"
+    client_geometry "$1"
     MX=$((X + 2 * scale))
     MY=$((Y + 2 * scale))
 }

@@ -143,19 +143,14 @@ wait_window() {
     fail "no window titled '$title'"
 }
 
-# Sets X and Y to the screen position of a window's client area.
-# (xwininfo, because xdotool's geometry is off under a reparenting manager.)
-client_origin() {
+# Sets X and Y to the screen position of a window's client area, W and H
+# to its size. (xwininfo, because xdotool's geometry is off under a
+# reparenting manager.)
+client_geometry() {
     local info
     info=$(xwininfo -id "$1")
     X=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
     Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
-}
-
-# Sets W and H to the size of a window's client area.
-client_size() {
-    local info
-    info=$(xwininfo -id "$1")
     W=$(sed -n 's/^ *Width: *//p' <<< "$info")
     H=$(sed -n 's/^ *Height: *//p' <<< "$info")
 }

@@ -17,11 +17,10 @@ title=$(xdotool getwindowname "$main")
 # so the frame's difference from that size is allowed, half on each side.
 read -r screen_w screen_h < <(xwininfo -root | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd' ')
 read -r designed_w designed_h < <(sed -n '2,/^  object/{s/^  Width = //p; s/^  Height = //p}' "$LAYOUT" | paste -sd' ')
-client_origin "$main"
-read -r client_w client_h < <(xwininfo -id "$main" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd' ')
+client_geometry "$main"
 IFS=', ' read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //')
 outer_x=$((X - left)) outer_y=$((Y - top))
-outer_w=$((client_w + left + right)) outer_h=$((client_h + top + bottom))
+outer_w=$((W + left + right)) outer_h=$((H + top + bottom))
 check_centred() { # axis, position, outer size, screen size, designed size
     local expected=$((($4 - $3) / 2)) slack=$(((${5} - $3) / 2))
     slack=$(((slack < 0 ? -slack : slack) + 1))
