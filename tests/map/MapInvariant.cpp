@@ -15,12 +15,11 @@ using MapAreas::Areas;
 
 namespace {
 
-constexpr QRgb Rgb = 0xFFFFFF;
 constexpr QRgb White = 0xFFFFFF;
 
 QString hex(QRgb color)
 {
-    return QStringLiteral("#%1").arg(color & Rgb, 6, 16, QLatin1Char('0'));
+    return QStringLiteral("#%1").arg(color & RGB_MASK, 6, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -77,19 +76,19 @@ QString MapInvariant::Leaks(const QImage &surface, const Colors &colors, bool la
     if (surface.size() != m_areas.Size())
         return QStringLiteral("the surface is %1x%2 device pixels, the lines %3x%4")
             .arg(surface.width()).arg(surface.height()).arg(m_areas.Size().width()).arg(m_areas.Size().height());
-    const auto colorOf = [&colors](TUSState state) { return ColorToQRgb(colors[std::size_t(state)]) & Rgb; };
+    const auto colorOf = [&colors](TUSState state) { return ColorToQRgb(colors[std::size_t(state)]) & RGB_MASK; };
     // What each area must show, looked up once rather than per pixel.
     std::vector<QRgb> expectedIn(std::size_t(m_areas.Count()));
     for (std::size_t area = 0; area < expectedIn.size(); ++area)
-        expectedIn[area] = m_owners[area] ? colorOf(*m_owners[area]) : m_background & Rgb;
-    const QRgb line = ColorToQRgb(TMapPainter::LineColor) & Rgb;
+        expectedIn[area] = m_owners[area] ? colorOf(*m_owners[area]) : m_background & RGB_MASK;
+    const QRgb line = ColorToQRgb(TMapPainter::LineColor) & RGB_MASK;
 
     QStringList problems;
     int count = 0;
     for (int y = 0; y < surface.height(); ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
         for (int x = 0; x < surface.width(); ++x) {
-            const QRgb actual = row[x] & Rgb;
+            const QRgb actual = row[x] & RGB_MASK;
             const int area = m_areas.At(x, y);
             const QRgb expected = area == Areas::Line ? line : expectedIn[std::size_t(area)];
             if (actual == expected)
@@ -110,7 +109,7 @@ QString MapInvariant::Leaks(const QImage &surface, const Colors &colors, bool la
             bool glyph = false;
             for (int y = b.box.top(); y <= b.box.bottom() && !glyph; ++y) {
                 for (int x = b.box.left(); x <= b.box.right() && !glyph; ++x)
-                    glyph = surface.rect().contains(x, y) && (surface.pixel(x, y) & Rgb) == White;
+                    glyph = surface.rect().contains(x, y) && (surface.pixel(x, y) & RGB_MASK) == White;
             }
             if (!glyph) {
                 ++count;
