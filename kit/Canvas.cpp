@@ -48,6 +48,7 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
+    drawingSurface();
     if (m_surface && surfaceRatio() == 1.0) {
         Raster::DrawLine(*m_surface, m_penPos, to, ColorToQRgb(m_pen.Color()), m_pen.Width());
     } else if (m_surface) {
@@ -72,7 +73,7 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (!m_surface)
+    if (!drawingSurface())
         return;
     // The frame's inner edges are worked out in 64 bits (thickness is 64-bit).
     const auto [left, right] = std::minmax(x1, x2);
@@ -104,7 +105,7 @@ void TCanvas::FillRect(int left, int top, int right, int bottom)
 
 void TCanvas::brushFill(qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
-    if (m_surface && m_brush.Style() != bsClear)
+    if (m_brush.Style() != bsClear && drawingSurface())
         fillWide(*m_surface, device(left), device(top), device(right), device(bottom), ColorToQRgb(m_brush.Color()));
 }
 
@@ -118,7 +119,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     // further off the surface is not drawn, which keeps the coordinates Qt
     // works with far from int's limits.
     const qint64 reach = metrics.height();
-    if (m_surface && right + reach > 0 && bottom + reach > 0 && device(x - reach) < m_surface->width()
+    if (drawingSurface() && right + reach > 0 && bottom + reach > 0 && device(x - reach) < m_surface->width()
         && device(y - reach) < m_surface->height()) {
         brushFill(x, y, right, bottom);
         TTextStencil &stencil = textEntry(text).stencil;
@@ -161,7 +162,7 @@ QSize TCanvas::TextExtent(const QString &text) const
 
 int TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
-    if (!m_surface || m_brush.Style() == bsClear)
+    if (m_brush.Style() == bsClear || !drawingSurface())
         return 0;
     const QRgb target = ColorToQRgb(color);
     const auto open = [&](QPoint p) {
@@ -198,7 +199,7 @@ int TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 
 TColor TCanvas::Pixels(int x, int y) const
 {
-    if (!m_surface)
+    if (!drawingSurface())
         return -1;
     const qint64 deviceX = device(x);
     const qint64 deviceY = device(y);
@@ -231,6 +232,13 @@ const QFontMetrics &TCanvas::textMetrics() const
     if (!m_textMetrics)
         m_textMetrics.emplace(textFont());
     return *m_textMetrics;
+}
+
+QImage *TCanvas::drawingSurface() const
+{
+    if (!m_surface && m_surfaceSource)
+        m_surfaceSource();
+    return m_surface;
 }
 
 qreal TCanvas::surfaceRatio() const

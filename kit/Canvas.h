@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -52,9 +53,10 @@ private:
 };
 
 // Draws pixel-exact lines, rectangles, fills and crisp text on a QImage
-// (QImage::Format_RGB32) that belongs to the canvas's owner. Without a
-// surface every drawing operation does nothing. System colours are resolved
-// from the palette at the moment they are drawn.
+// (QImage::Format_RGB32) that belongs to the canvas's owner. A drawing
+// operation (or Pixels) that finds no surface asks the owner's surface
+// source for one first; with none still, it does nothing. System colours
+// are resolved from the palette at the moment they are drawn.
 //
 // Coordinates are logical pixels. A surface with a device pixel ratio r
 // (QImage::setDevicePixelRatio; r times the logical size) is drawn at its
@@ -71,6 +73,9 @@ public:
 
     QImage *Surface() const { return m_surface; }
     void SetSurface(QImage *surface) { m_surface = surface; }
+    // Called when something is to be drawn or read without a surface; it may
+    // give the canvas one through SetSurface.
+    void SetSurfaceSource(std::function<void()> source) { m_surfaceSource = std::move(source); }
 
     TPen &Pen() { return m_pen; }
     TBrush &Brush() { return m_brush; }
@@ -132,9 +137,12 @@ private:
     };
     TextEntry &textEntry(const QString &text) const;
     qreal surfaceRatio() const;
+    // The surface, asked of the source first if there is none.
+    QImage *drawingSurface() const;
     static constexpr std::size_t MaxTextStencils = 256;
 
     QImage *m_surface = nullptr;
+    std::function<void()> m_surfaceSource;
     TPen m_pen;
     TBrush m_brush;
     TFont m_font;

@@ -1,5 +1,6 @@
 #include "CustomControl.h"
 
+#include "PaintSurface.h"
 #include "ProtectedCall.h"
 #include "Published.h"
 
@@ -50,8 +51,8 @@ TShiftState shiftState(const QMouseEvent *event)
 
 TCustomControl::TCustomControl(QWidget *parent) : TWidgetControl<QWidget>(parent)
 {
-    FitSurface();
-    // The surface is presented whole; Qt need not clear behind it.
+    m_canvas.SetSurfaceSource([this] { KeepPicture(); });
+    // Every paint covers the whole control; Qt need not clear behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -80,42 +81,64 @@ void TCustomControl::PresentCanvas()
 
 void TCustomControl::paintEvent(QPaintEvent *)
 {
-    FitSurface();
-    if (!m_presenting || m_blank) {
-        if (!(ControlStyle() & csOpaque))
-            m_surface.fill(ColorToQRgb(Color()));
-        ProtectedCall([this] { Paint(); });
-        m_blank = false;
+    QPainter painter(this);
+    // A picture drawn at another ratio (the window has moved to another
+    // screen since) is not shown: the control is painted anew.
+    if (m_presenting && !m_kept.isNull() && m_kept.devicePixelRatio() == devicePixelRatioF()) {
+        painter.drawImage(QPoint(0, 0), m_kept);
+        return;
     }
-    // The surface carries the widget's ratio, so it lands 1:1 on device
-    // pixels; the painter clips it to the part Qt asked for.
-    QPainter(this).drawImage(QPoint(0, 0), m_surface);
+    DropPicture();
+    TPaintSurface surface(painter, size(), devicePixelRatioF());
+    PaintOn(surface.Image());
+    m_canvas.SetSurface(nullptr);
 }
 
 void TCustomControl::resizeEvent(QResizeEvent *event)
 {
     TWidgetControl<QWidget>::resizeEvent(event);
-    FitSurface();
+    // A repaint follows, which draws the control whole.
+    DropPicture();
 }
 
-void TCustomControl::FitSurface()
+void TCustomControl::PaintOn(QImage &surface)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize size = this->size() * ratio;
-    if (m_surface.size() == size && m_surface.devicePixelRatio() == ratio)
+    if (!(ControlStyle() & csOpaque))
+        surface.fill(ColorToQRgb(Color()));
+    m_canvas.SetSurface(&surface);
+    ProtectedCall([this] { Paint(); });
+}
+
+void TCustomControl::KeepPicture()
+{
+    if (!HandleAllocated() || !isVisible())
         return;
-    QImage fitted(size, QImage::Format_RGB32);
-    fitted.setDevicePixelRatio(ratio);
-    fitted.fill(ColorToQRgb(Color()));
-    // A resize keeps what was drawn (a repaint follows anyway); what was
-    // drawn at another ratio is drawn again on the next paint, even one
-    // that was asked only to present.
-    if (m_surface.devicePixelRatio() == ratio)
-        QPainter(&fitted).drawImage(0, 0, m_surface);
-    else
-        m_blank = true;
-    m_surface = fitted;
-    m_canvas.SetSurface(&m_surface);
+    // The caller has set the canvas up for its own drawing: the paint that
+    // makes the picture leaves the pen, brush, font and pen position as they
+    // were.
+    const TPen pen = m_canvas.Pen();
+    const TBrush brush = m_canvas.Brush();
+    const QPoint penPos = m_canvas.PenPos();
+    TFont font;
+    font.Assign(m_canvas.Font());
+
+    const qreal ratio = devicePixelRatioF();
+    m_kept = QImage(size() * ratio, QImage::Format_RGB32);
+    m_kept.setDevicePixelRatio(ratio);
+    PaintOn(m_kept);
+
+    m_canvas.Pen() = pen;
+    m_canvas.Brush() = brush;
+    m_canvas.MoveTo(penPos.x(), penPos.y());
+    if (!(m_canvas.Font() == font))
+        m_canvas.Font().Assign(font);
+}
+
+void TCustomControl::DropPicture()
+{
+    if (m_canvas.Surface() == &m_kept)
+        m_canvas.SetSurface(nullptr);
+    m_kept = QImage();
 }
 
 bool TCustomControl::DispatchMouseDown(QMouseEvent *event, TShiftState extra)

@@ -23,11 +23,16 @@ using TShiftState = int;
 
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
-// A control that draws itself. Its Canvas draws into an off-screen 32-bit
-// surface the size of the control at the control's device pixel ratio,
-// which each Qt paint presents pixel for pixel. A repaint
-// erases the surface to the control's colour (unless csOpaque), then runs
-// Paint over the whole surface, whatever part Qt asked for.
+// A control that draws itself. Each Qt paint binds its Canvas to the pixels
+// under the control at the device's own resolution (the window's backing
+// store itself where Qt allows it: see TPaintSurface), erases them to the
+// control's colour (unless csOpaque), then runs Paint over the whole
+// control, whatever part Qt asked for.
+//
+// Drawing on the Canvas outside a paint draws on a picture of what the
+// window shows: Paint makes it the first time it is needed, PresentCanvas
+// shows it, and the next paint drops it. A control that is never drawn on
+// outside a paint keeps no picture of its own.
 class TCustomControl : public TWidgetControl<QWidget>
 {
     PELMORA_PUBLISHED
@@ -36,7 +41,6 @@ public:
     explicit TCustomControl(QWidget *parent = nullptr);
 
     TCanvas &Canvas() { return m_canvas; }
-    const QImage &Surface() const { return m_surface; }
 
     // Repaints the whole control before returning; does nothing without a window.
     void Refresh();
@@ -48,7 +52,8 @@ public:
 protected:
     virtual void Paint();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    // Shows what has been drawn on the canvas outside Paint, without repainting.
+    // Shows what has been drawn on the canvas outside Paint, without
+    // repainting (a repaint if nothing was).
     void PresentCanvas();
 
     void paintEvent(QPaintEvent *event) override;
@@ -61,11 +66,14 @@ protected:
 private:
     // Raises MouseDown for a left, right or middle press; false for any other button.
     bool DispatchMouseDown(QMouseEvent *event, TShiftState extra);
-    // Gives the surface the control's size and device pixel ratio.
-    void FitSurface();
+    // Erases `surface` (unless csOpaque) and runs Paint on it.
+    void PaintOn(QImage &surface);
+    // The canvas's surface source: binds it to the kept picture, made anew
+    // if there is none; nothing while the control is not shown.
+    void KeepPicture();
+    void DropPicture();
 
     TCanvas m_canvas;
-    QImage m_surface;
+    QImage m_kept; // what the window shows and the canvas drew on since
     bool m_presenting = false;
-    bool m_blank = false; // the surface is new at another ratio and has not been painted
 };

@@ -64,6 +64,12 @@ void TFont::Assign(const TFont &other)
     Changed();
 }
 
+bool TFont::operator==(const TFont &other) const
+{
+    return m_name == other.m_name && m_height == other.m_height && m_color == other.m_color
+        && m_style == other.m_style && m_charset == other.m_charset;
+}
+
 QFont TFont::ToQFont() const
 {
     QFont font;

@@ -48,6 +48,8 @@ public:
     void SetCharset(int charset);
 
     void Assign(const TFont &other);
+    // The same face, size, colour, style and character set.
+    bool operator==(const TFont &other) const;
 
     // The installed font that stands in for Name, at Height's size: any int
     // height gives a pixel size from 1 to MaxPixelSize.

@@ -52,6 +52,13 @@ void TtarvVarnel::SetStateColor(TUSState state, TColor value)
     // start-up cost nothing.
     if (!HandleAllocated())
         return;
+    // Outside a paint, the repaint that a new colour asks for draws it
+    // before the write returns; the state drawn first would be covered
+    // before anyone saw it.
+    if (changed && !m_painting) {
+        Refresh();
+        return;
+    }
 
     TMapPainter(Canvas()).DrawState(state, value, m_showAbbreviations);
     if (!m_painting)

@@ -29,7 +29,8 @@ public:
     void SetVersion(const QString &) {}
 
     TColor StateColor(TUSState state) const { return m_colors[int(state)]; }
-    // Fills and labels the state at once; repaints the whole map if the value changed.
+    // A new value repaints the whole map; the value the state already has
+    // fills and labels it again at once, over what the map shows.
     void SetStateColor(TUSState state, TColor value);
 
     const TNotifyEvent &StateClick(TUSState state) const { return m_events[int(state)]; }

@@ -70,21 +70,21 @@ QRgb lineRgb()
 
 LinedSurface linedSurface(const BenchMap &map)
 {
-    const QImage &shown = map.Surface();
-    LinedSurface lined{QImage(shown.size(), QImage::Format_RGB32), {}};
-    lined.surface.setDevicePixelRatio(shown.devicePixelRatio());
+    const qreal ratio = map.devicePixelRatioF();
+    LinedSurface lined{QImage(map.size() * ratio, QImage::Format_RGB32), {}};
+    lined.surface.setDevicePixelRatio(ratio);
     lined.surface.fill(ColorToQRgb(ColorToRGB(map.Color())));
     TCanvas canvas;
     canvas.SetSurface(&lined.surface);
     canvas.Pen().SetColor(TMapPainter::LineColor);
     TMapPainter(canvas).DrawLines();
 
-    const int ratio = int(shown.devicePixelRatio());
+    const int step = int(ratio); // whole ratios only
     for (const TStateDrawing &drawing : StatePaintOrder) {
         for (const TMapPoint &seed : drawing.seeds) {
-            QPoint open(seed.x * ratio, seed.y * ratio);
-            for (int i = 0; i < ratio * ratio && lined.surface.pixel(open) == lineRgb(); ++i)
-                open = QPoint(seed.x * ratio + i % ratio, seed.y * ratio + i / ratio);
+            QPoint open(seed.x * step, seed.y * step);
+            for (int i = 0; i < step * step && lined.surface.pixel(open) == lineRgb(); ++i)
+                open = QPoint(seed.x * step + i % step, seed.y * step + i / step);
             lined.seeds.push_back(open);
         }
     }
@@ -102,7 +102,7 @@ void benchPaint(benchmark::State &state, BenchMap *map)
 {
     for (auto _ : state) {
         map->Paint();
-        benchmark::DoNotOptimize(map->Surface().constBits());
+        benchmark::DoNotOptimize(map->Canvas().Surface()->constBits());
     }
 }
 
@@ -160,7 +160,7 @@ void benchLines(benchmark::State &state, BenchMap *map)
     const TMapPainter painter(map->Canvas());
     for (auto _ : state) {
         painter.DrawLines();
-        benchmark::DoNotOptimize(map->Surface().constBits());
+        benchmark::DoNotOptimize(map->Canvas().Surface()->constBits());
     }
 }
 
@@ -174,7 +174,7 @@ void benchLabels(benchmark::State &state, BenchMap *map)
             for (const TMapPoint &label : drawing.labels)
                 canvas.TextOut(label.x, label.y, StateInfo(drawing.state).label.toString());
         }
-        benchmark::DoNotOptimize(map->Surface().constBits());
+        benchmark::DoNotOptimize(map->Canvas().Surface()->constBits());
     }
 }
 

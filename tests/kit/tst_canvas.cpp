@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 // Pictures are drawn one character per pixel:
 // '.' white paper, '#' ink, 'x' silver, 'o' red,
@@ -47,6 +48,7 @@ class tst_Canvas : public QObject
 private Q_SLOTS:
     void defaults();
     void withoutSurfaceNothingIsDrawn();
+    void surfaceSourceIsAskedOnlyToDraw();
     void polyline_data();
     void polyline();
     void rectangle_data();
@@ -100,6 +102,45 @@ void tst_Canvas::withoutSurfaceNothingIsDrawn()
     QImage image = pictures().image(Blank);
     canvas.SetSurface(&image);
     QCOMPARE(pictures().rows(*canvas.Surface()), Blank);
+}
+
+// A canvas without a surface asks its source for one before it draws or
+// reads a pixel, never to measure text or move the pen; what the source
+// gives is drawn on at once.
+void tst_Canvas::surfaceSourceIsAskedOnlyToDraw()
+{
+    TCanvas canvas;
+    int asked = 0;
+    canvas.SetSurfaceSource([&asked] { ++asked; });
+    canvas.MoveTo(1, 1);
+    canvas.TextExtent(QStringLiteral("AL"));
+    canvas.Pen().SetColor(Ink);
+    QCOMPARE(asked, 0);
+
+    const std::function<void()> uses[] = {
+        [&] { canvas.LineTo(5, 5); },
+        [&] { canvas.Rectangle(0, 0, 8, 8); },
+        [&] { canvas.FillRect(0, 0, 8, 8); },
+        [&] { canvas.TextOut(0, 0, QStringLiteral("AL")); },
+        [&] { canvas.FloodFill(2, 2, Ink, fsBorder); },
+        [&] { canvas.Pixels(2, 2); },
+    };
+    for (const std::function<void()> &use : uses)
+        use();
+    QCOMPARE(asked, int(std::size(uses)));
+
+    QImage image = pictures().image(Blank);
+    asked = 0;
+    canvas.SetSurfaceSource([&] {
+        ++asked;
+        canvas.SetSurface(&image);
+    });
+    canvas.Brush().SetColor(Ink);
+    canvas.FillRect(1, 1, 3, 3);
+    canvas.FillRect(3, 3, 4, 4);
+    QCOMPARE(asked, 1);
+    QCOMPARE(pictures().rows(image), (QStringList{"........", ".##.....", ".##.....", "...#....", "........",
+                                                  "........", "........", "........"}));
 }
 
 void tst_Canvas::polyline_data()

@@ -1,10 +1,12 @@
 // The map control on a screen denser than 1 (run with QT_SCALE_FACTOR at 2
-// and at 1.5): drawn at the screen's own resolution, presented pixel for
-// pixel, pressed in logical coordinates, and drawn anew at a new ratio.
+// and at 1.5): drawn at the screen's own resolution straight on the window,
+// pressed in logical coordinates, and drawn at whatever ratio it is
+// painted at.
 #include "TestMain.h"
 
 #include "HitTable.h"
 #include "MapAreas.h"
+#include "ShownPixels.h"
 #include "StateKey.h"
 #include "Varnel.h"
 
@@ -16,7 +18,7 @@
 namespace {
 
 // A map whose device pixel ratio a test can change, as moving it to a screen
-// of another density would, and which counts its full paints.
+// of another density would, and which counts its paints.
 class MovableMap : public TtarvVarnel
 {
 public:
@@ -59,8 +61,9 @@ private Q_SLOTS:
     void drawsAtTheScreensRatio();
     void pressesHitInLogicalPoints_data();
     void pressesHitInLogicalPoints();
-    void newRatioDrawsAnew_data();
-    void newRatioDrawsAnew();
+    void drawsAtThePaintersRatio_data();
+    void drawsAtThePaintersRatio();
+    void keptPictureOfAnotherRatioIsDrawnAnew();
 
 private:
     std::unique_ptr<MovableMap> m_map;
@@ -77,16 +80,15 @@ void tst_DenseMap::initTestCase()
 }
 
 // Not a blown-up picture of the map at ratio 1: the map's own drawing at
-// the screen's ratio, which the window shows pixel for pixel.
+// the screen's ratio, on the window pixel for pixel; grab(), which paints
+// on a pixmap of its own, shows the same.
 void tst_DenseMap::drawsAtTheScreensRatio()
 {
-    const QImage &surface = m_map->Surface();
-    QCOMPARE(surface.devicePixelRatio(), m_ratio);
-    QCOMPARE(surface.size(), QSize(796, 508) * m_ratio);
-    QVERIFY(surface == drawnAt(m_ratio, *m_map));
-    const QImage shown = m_map->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), surface.size());
-    QVERIFY(shown == surface);
+    const QImage shown = shownPixels(*m_map);
+    QCOMPARE(shown.devicePixelRatio(), m_ratio);
+    QCOMPARE(shown.size(), QSize(796, 508) * m_ratio);
+    QVERIFY(shown == drawnAt(m_ratio, *m_map));
+    QVERIFY(m_map->grab().toImage().convertToFormat(QImage::Format_RGB32) == shown);
 }
 
 // A press through the window lands on the state that holds the logical
@@ -125,34 +127,39 @@ void tst_DenseMap::pressesHitInLogicalPoints()
     QCOMPARE(pressed, state);
 }
 
-// A ratio of its own (the window moved to another screen): the surface is
-// made anew at that ratio and drawn once, even when the next paint only
-// presents a state's new colour.
-void tst_DenseMap::newRatioDrawsAnew_data()
+// Rendered on an image of any ratio (as on a window moved to a screen of
+// that density), the map is drawn at that ratio.
+void tst_DenseMap::drawsAtThePaintersRatio_data()
 {
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("presentOnly");
-    QTest::newRow("3, repaint") << 3.0 << false;
-    QTest::newRow("1, repaint") << 1.0 << false;
-    QTest::newRow("3, a state's colour drawn at once") << 3.0 << true;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("3") << 3.0;
 }
 
-void tst_DenseMap::newRatioDrawsAnew()
+void tst_DenseMap::drawsAtThePaintersRatio()
 {
     QFETCH(qreal, ratio);
-    QFETCH(bool, presentOnly);
 
-    m_map->ratio = ratio;
-    m_map->paints = 0;
-    if (presentOnly)
-        m_map->SetStateColor(TUSState::Texas, m_map->StateColor(TUSState::Texas));
-    else
-        m_map->Refresh();
-    QCOMPARE(m_map->paints, 1);
-    QCOMPARE(m_map->Surface().devicePixelRatio(), ratio);
-    QVERIFY(m_map->Surface() == drawnAt(ratio, *m_map));
+    QImage image(m_map->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    m_map->render(&image);
+    QVERIFY(image == drawnAt(ratio, *m_map));
+}
+
+// A picture drawn on outside a paint at one ratio, presented after the
+// window has taken another: the map is painted anew at the new one.
+void tst_DenseMap::keptPictureOfAnotherRatioIsDrawnAnew()
+{
+    m_map->ratio = 3;
+    m_map->Canvas().Brush().SetColor(clRed);
+    m_map->Canvas().FillRect(m_map->rect());
+    QCOMPARE(m_map->Canvas().Surface()->devicePixelRatio(), 3.0);
     m_map->ratio = 0;
-    m_map->Refresh();
+    m_map->paints = 0;
+    m_map->SetStateColor(TUSState::Texas, m_map->StateColor(TUSState::Texas));
+    QCOMPARE(m_map->paints, 1);
+    QVERIFY(shownPixels(*m_map) == drawnAt(m_ratio, *m_map));
 }
 
 QTEST_MAIN(tst_DenseMap)

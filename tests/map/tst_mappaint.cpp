@@ -4,6 +4,7 @@
 #include "MapGeometry.h"
 #include "MapInvariant.h"
 #include "MapPainter.h"
+#include "ShownPixels.h"
 #include "StateKey.h"
 #include "Varnel.h"
 
@@ -147,6 +148,7 @@ private Q_SLOTS:
     void switchWriteRepaintsOnce_data();
     void switchWriteRepaintsOnce();
     void paintNeverCausesPaint();
+    void pictureKeptOnlyForDrawingOutsidePaint();
     void noPaintWithoutWindow();
 
     void partialPaintShowsFullPaint_data();
@@ -187,13 +189,13 @@ void TestMapPaint::initTestCase()
 
     auto map = shownMap(defaultColors(), true);
     QVERIFY(map);
-    m_defaultWithLabels = map->Surface().copy();
+    m_defaultWithLabels = shownPixels(*map);
     QElapsedTimer timer;
     timer.start();
     map->Refresh();
     qInfo("one full paint of the map: %.2f ms", timer.nsecsElapsed() / 1e6);
     map->SetShowStateAbbreviations(false);
-    m_defaultWithoutLabels = map->Surface().copy();
+    m_defaultWithoutLabels = shownPixels(*map);
 }
 
 // Every fill covers exactly its own area, whatever the colours; labels only
@@ -225,7 +227,7 @@ void TestMapPaint::fillsStayInTheirAreas()
 
     auto map = shownMap(colors, labels);
     QVERIFY(map);
-    const QImage surface = map->Surface().copy();
+    const QImage surface = shownPixels(*map);
     const QString problems = leaks(surface, colors, labels);
     if (!problems.isEmpty()) {
         const QString path = saveForInspection(surface, QStringLiteral("mappaint-leak.png"));
@@ -269,18 +271,21 @@ void TestMapPaint::sameColourRedrawsStateWithoutRepaint()
 
     auto map = shownMap(distinctColors(), true);
     QVERIFY(map);
-    const QImage whole = map->Surface().copy();
-    const int paints = map->paints;
+    const QImage whole = shownPixels(*map);
 
+    // Drawn outside a paint: on a picture of what the window shows, which
+    // the write shows with the state drawn again over it.
     TCanvas &canvas = map->Canvas();
     canvas.Brush().SetColor(clRed);
     for (const TMapPoint &seed : StateDrawing(state).seeds)
         canvas.FloodFill(seed.x, seed.y, TMapPainter::LineColor, fsBorder);
-    QVERIFY(map->Surface() != whole);
+    QVERIFY(canvas.Surface() && *canvas.Surface() != whole);
+    QCOMPARE(difference(shownPixels(*map), whole), QString());
+    const int paints = map->paints;
 
     map->SetStateColor(state, map->StateColor(state));
     QCoreApplication::processEvents();
-    QCOMPARE(difference(map->Surface(), whole), QString());
+    QCOMPARE(difference(shownPixels(*map), whole), QString());
     QCOMPARE(map->paints, paints);
     QCOMPARE(canvas.Brush().Color(), clRed);
 }
@@ -324,7 +329,7 @@ void TestMapPaint::switchWriteRepaintsOnce()
     map->SetShowStateAbbreviations(to);
     QCoreApplication::processEvents();
     QCOMPARE(map->paints, paints + 1);
-    QCOMPARE(difference(map->Surface(), to ? m_defaultWithLabels : m_defaultWithoutLabels), QString());
+    QCOMPARE(difference(shownPixels(*map), to ? m_defaultWithLabels : m_defaultWithoutLabels), QString());
 }
 
 void TestMapPaint::paintNeverCausesPaint()
@@ -335,6 +340,25 @@ void TestMapPaint::paintNeverCausesPaint()
     map->Refresh();
     QCoreApplication::processEvents();
     QCOMPARE(map->paints, paints + 1);
+}
+
+// The map paints straight on the window. A picture of its own exists only
+// from a drawing outside a paint (a colour written again) to the next paint.
+void TestMapPaint::pictureKeptOnlyForDrawingOutsidePaint()
+{
+    auto map = shownMap(distinctColors(), true);
+    QVERIFY(map);
+    map->SetShowStateAbbreviations(false);
+    map->SetStateColor(TUSState::Texas, clRed);
+    QCOMPARE(map->Canvas().Surface(), nullptr);
+
+    map->SetStateColor(TUSState::Texas, clRed);
+    QVERIFY(map->Canvas().Surface());
+    QCOMPARE(map->Canvas().Surface()->size(), map->size());
+
+    map->Refresh();
+    QCOMPARE(map->Canvas().Surface(), nullptr);
+    QCOMPARE(difference(shownPixels(*map), rgb32(map->grab().toImage())), QString());
 }
 
 // Without a window nothing is painted; the first paint draws every state.
@@ -352,7 +376,7 @@ void TestMapPaint::noPaintWithoutWindow()
     map->show();
     QVERIFY(QTest::qWaitForWindowExposed(map.get()));
     QVERIFY(map->paints > 0);
-    QCOMPARE(difference(map->Surface(), m_defaultWithLabels), QString());
+    QCOMPARE(difference(shownPixels(*map), m_defaultWithLabels), QString());
 
     map->hide();
     const int paints = map->paints;
@@ -390,7 +414,7 @@ void TestMapPaint::partialPaintShowsFullPaint()
 
     scribble();
     map->repaint(part);
-    QCOMPARE(difference(map->Surface(), m_defaultWithLabels), QString());
+    QCOMPARE(difference(shownPixels(*map), m_defaultWithLabels), QString());
     QCOMPARE(difference(rgb32(map->grab().toImage()), m_defaultWithLabels), QString());
 }
 
@@ -473,7 +497,7 @@ void TestMapPaint::recreatedWindowPaintsTheSame()
     QCOMPARE(map->ShowStateAbbreviations(), labels);
     QCOMPARE(map->Canvas().Font().Color(), clWhite);
     map->Refresh();
-    QCOMPARE(difference(map->Surface(), labels ? m_defaultWithLabels : m_defaultWithoutLabels), QString());
+    QCOMPARE(difference(shownPixels(*map), labels ? m_defaultWithLabels : m_defaultWithoutLabels), QString());
 }
 
 // The default map, whole, against images checked in after they were looked
