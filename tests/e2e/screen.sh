@@ -3,7 +3,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 shopt -s patsub_replacement # for facts_title's "&"
 
-POINTS=${PELMORA_POINTS:?path to pelmora_e2e_points}
 LAYOUT=$(dirname "${BASH_SOURCE[0]}")/../../app/PelmoraMain.layout
 private_dir workdir
 # Device pixels to one logical pixel of the program under test: 1, or the
@@ -15,7 +14,7 @@ scale=1
 # as list=$(points ...), so that its failure ends the test. It is a tool of
 # the tests, so a sanitizer build's leak check does not judge it.
 points() {
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$POINTS" "$@" || fail "pelmora_e2e_points $*"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "${PELMORA_POINTS:?path to pelmora_e2e_points}" "$@" || fail "pelmora_e2e_points $*"
 }
 
 # Sets SX and SY to the first seed point of the state with the given key.

@@ -97,7 +97,9 @@ start_compositor() {
     private_dir runtime_dir
     export XDG_RUNTIME_DIR=$runtime_dir WAYLAND_DISPLAY=wayland-pelmora
     unset DISPLAY QT_QPA_PLATFORM
-    weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
+    # Drawn with pixman, and with the screenshooter open to clients (--debug),
+    # so that a test can see what it shows.
+    weston --backend=headless-backend.so --use-pixman --debug --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
         >"$runtime_dir/weston.log" 2>&1 &
     pids+=($!)
     for _ in $(seq "$tries"); do
