@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "PaintSurface.h"
 #include "ProtectedCall.h"
 #include "Published.h"
 
@@ -233,34 +234,26 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 
 void TForm::PaintClient(QPainter &painter, const QRect &rect)
 {
-    // Without an OnPaint handler nothing draws on the canvas: paint straight
-    // on the window and keep no client-sized surface in memory.
+    // Without an OnPaint handler nothing draws on the canvas: Qt's painter
+    // clears what it was asked for.
     if (!OnPaint) {
-        m_surface = QImage();
-        m_canvas.SetSurface(nullptr);
         painter.fillRect(rect, ColorToQColor(Color()));
         PaintFrames(painter);
         return;
     }
 
-    // At the window's device pixel ratio, so that the handler draws at the
-    // screen's own resolution; a ratio that changes (the window moved to
-    // another screen) gives a new surface.
-    const qreal ratio = m_scroll->viewport()->devicePixelRatioF();
-    const QSize size = m_scroll->viewport()->size() * ratio;
-    if (m_surface.size() != size || m_surface.devicePixelRatio() != ratio) {
-        m_surface = QImage(size, QImage::Format_RGB32);
-        m_surface.setDevicePixelRatio(ratio);
+    // The handler draws at the window's device pixel ratio, on the pixels
+    // under the client area (the window's own where Qt allows it); the
+    // canvas has them only while it runs.
+    QWidget *viewport = m_scroll->viewport();
+    {
+        TPaintSurface surface(painter, viewport->size(), viewport->devicePixelRatioF());
+        surface.Image().fill(ColorToQRgb(Color()));
+        m_canvas.SetSurface(&surface.Image());
+        ProtectedCall([this] { OnPaint(this); });
+        m_canvas.SetSurface(nullptr);
     }
-    m_surface.fill(ColorToQRgb(Color()));
-    m_canvas.SetSurface(&m_surface);
-    ProtectedCall([this] { OnPaint(this); });
-
-    QPainter frames(&m_surface);
-    PaintFrames(frames);
-    frames.end();
-    const QRectF source(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
-    painter.drawImage(QRectF(rect), m_surface, source);
+    PaintFrames(painter);
 }
 
 // The one-pixel sunken frame just outside each framed child.

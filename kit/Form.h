@@ -4,7 +4,6 @@
 #include "Control.h"
 #include "EnumNames.h"
 
-#include <QImage>
 #include <QWidget>
 
 class QEventLoop;
@@ -23,8 +22,9 @@ inline constexpr TEnumName<TPosition> PositionNames[] = {
 // A top-level window. Width and Height are the outer size the layouts give,
 // with the frame they were designed with (4-pixel borders, a 19-pixel
 // caption); children live in the client area, which scrolls when they reach
-// beyond it. The client area is the form's Canvas: it is cleared to Color,
-// then OnPaint draws on it, then the children are drawn over it.
+// beyond it. The client area is the form's Canvas while it is painted: it
+// is cleared to Color, then OnPaint draws on it, then the children are drawn
+// over it. Outside a paint the Canvas has no surface and draws nothing.
 class TForm : public TWidgetControl<QWidget>
 {
     PELMORA_PUBLISHED
@@ -89,7 +89,6 @@ private:
     QScrollArea *m_scroll;
     QWidget *m_client;
     TCanvas m_canvas;
-    QImage m_surface;
     TPosition m_position = poDesigned;
     bool m_autoScroll = true;
     bool m_placed = false;
