@@ -2,7 +2,7 @@
 # Start-up and memory benchmark: builds the program and a minimal Qt Widgets
 # peer (a window of the main window's size with one button) into
 # build-bench/, then, in one private Xvfb with openbox, starts each of them
-# RUNS times (default 11, alternating) and measures
+# RUNS times (default 21, alternating) and measures
 #   - the time from process start to its first frame: a Qt plugin loaded from
 #     outside into both (bench/startup) stamps the end of the first paint
 #     cycle; the time is taken against the clock read just before the start;
@@ -12,7 +12,7 @@
 #   scripts/bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-11}
+runs=${1:-21} # the machine's spread needs about 20 to settle a median
 build=build-bench
 
 scripts/deps.sh bench # Xvfb, openbox and the X tools
