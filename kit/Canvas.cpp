@@ -48,8 +48,7 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    drawingSurface();
-    if (m_surface && surfaceRatio() == 1.0) {
+    if (drawingSurface() && surfaceRatio() == 1.0) {
         Raster::DrawLine(*m_surface, m_penPos, to, ColorToQRgb(m_pen.Color()), m_pen.Width());
     } else if (m_surface) {
         // A pen w pixels wide covers the logical pixels from p - (w - 1) / 2

@@ -66,7 +66,8 @@ protected:
 private:
     // Raises MouseDown for a left, right or middle press; false for any other button.
     bool DispatchMouseDown(QMouseEvent *event, TShiftState extra);
-    // Erases `surface` (unless csOpaque) and runs Paint on it.
+    // Erases `surface` (unless csOpaque) and runs Paint on it, leaving the
+    // canvas bound to it.
     void PaintOn(QImage &surface);
     // The canvas's surface source: binds it to the kept picture, made anew
     // if there is none; nothing while the control is not shown.
