@@ -80,6 +80,7 @@ public:
     TPen &Pen() { return m_pen; }
     TBrush &Brush() { return m_brush; }
     TFont &Font() { return m_font; }
+    const TFont &Font() const { return m_font; }
 
     QPoint PenPos() const { return m_penPos; }
     void MoveTo(int x, int y);

@@ -8,6 +8,8 @@
 set -euo pipefail
 
 group=${1:-build}
+# Packages installed where the distribution has them.
+optional=()
 # qt6-wayland: the program's windows on a Wayland desktop.
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-wayland
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
@@ -17,6 +19,11 @@ test | bench)
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
+    # Every face the program's fonts can resolve to, so that the tests run
+    # under each (tests/fonts): Liberation Sans 2.x beside 1.x where the
+    # distribution still has both, Arimo, TeX Gyre Bonum.
+    optional+=(fonts-liberation2)
+    packages+=(fonts-croscore tex-gyre)
     # The package's checks (lintian, hardening-check, appstreamcli); the
     # accessibility and Wayland tests: a headless compositor, a session bus
     # with the accessibility services, and Python's AT-SPI bindings to read
@@ -34,14 +41,29 @@ fuzz)
     ;;
 esac
 
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+known() {
+    apt-cache show "$1" >/dev/null 2>&1
+}
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    installed "$p" || missing+=("$p")
+done
+unsure=()
+for p in "${optional[@]}"; do
+    if ! installed "$p"; then
+        if known "$p"; then missing+=("$p"); else unsure+=("$p"); fi
+    fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 $sudo apt-get update -q
+for p in "${unsure[@]}"; do
+    known "$p" && missing+=("$p")
+done
+echo "Installing: ${missing[*]}"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

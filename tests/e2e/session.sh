@@ -54,6 +54,26 @@ fail() {
     exit 1
 }
 
+# Under a font set of tests/fonts (PELMORA_FONT_SET, with FONTCONFIG_FILE):
+# a face this machine cannot have is skipped (status 77), any other missing
+# face fails, and the set must be in effect.
+if [ -n "${PELMORA_FONT_SET:-}" ]; then
+    if [ -f "$PELMORA_FONT_SET/missing" ]; then
+        missing=$(cat "$PELMORA_FONT_SET/missing")
+        if [ "$missing" = liberation1 ]; then
+            echo "SKIP: this machine has no Liberation Sans 1.x, which current distributions no longer package"
+            exit 77
+        fi
+        fail "this machine has no $missing: install it with scripts/deps.sh test"
+    fi
+    IFS='|' read -r family major < "$PELMORA_FONT_SET/expect"
+    if [ -n "$major" ]; then
+        IFS='|' read -r got version < <(fc-match -f '%{family}|%{fontversion}\n' "$family")
+        [ "$got" = "$family" ] && [ $((version >> 16)) = "$major" ] \
+            || fail "under $PELMORA_FONT_SET $family resolves to $got $version, not build $major"
+    fi
+fi
+
 # start_reporting WHAT COMMAND...: starts a server that writes where to reach
 # it as one line on descriptor 3, and sets REPLY to that line.
 start_reporting() {

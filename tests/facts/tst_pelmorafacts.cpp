@@ -1,8 +1,10 @@
 #include "TestMain.h"
 
 #include "Exception.h"
+#include "FontSet.h"
 #include "PelmoraFacts.h"
 #include "Screen.h"
+#include "USState.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -102,6 +104,20 @@ Shown showStateFacts(const QString &key, const std::function<void(TfStateFacts &
     return shown;
 }
 
+const TLabel *labelNamed(const TfStateFacts &f, const QString &name)
+{
+    for (TControl *child : f.Controls()) {
+        if (child->Name() == name)
+            return dynamic_cast<const TLabel *>(child);
+    }
+    return nullptr;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 to %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+}
+
 TColor bandColor(int band)
 {
     return RGB(band, 0, band);
@@ -119,6 +135,7 @@ class TestStateFactsWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
 
     void opensModalAtItsPlace();
@@ -129,6 +146,8 @@ private Q_SLOTS:
     void values_data();
     void values();
     void longMottoStaysOnOneLineAndScrolls();
+    void textsKeepApartInTheFace_data();
+    void textsKeepApartInTheFace();
     void gradientBands_data();
     void gradientBands();
     void lowColourFallback_data();
@@ -136,6 +155,14 @@ private Q_SLOTS:
     void labelsAreDrawnOverTheGradient();
     void freedWhenShowingThrows();
 };
+
+void TestStateFactsWindow::initTestCase()
+{
+    PELMORA_REQUIRE_FONT_SET();
+    TfStateFacts f(nullptr);
+    QCOMPARE(FontSet::Mismatch(0, f.Font().ToQFont()), QString());
+    QCOMPARE(FontSet::Mismatch(1, f.lblCapital->Font().ToQFont()), QString());
+}
 
 void TestStateFactsWindow::cleanup()
 {
@@ -288,6 +315,65 @@ void TestStateFactsWindow::longMottoStaysOnOneLineAndScrolls()
     QVERIFY2(mottoRight > clientWidth, qPrintable(QStringLiteral("motto ends at %1").arg(mottoRight)));
     QVERIFY(scrollBar);
     QVERIFY(scrollEnd >= mottoRight);
+}
+
+void TestStateFactsWindow::textsKeepApartInTheFace_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const TUSStateInfo &row : USStates)
+        QTest::newRow(qPrintable(row.key.toString())) << row.key.toString();
+}
+
+// Whichever face stands in for the layout's fonts, every caption and value
+// shows whole: no glyph lies past what the window scrolls to, and no
+// value's glyphs touch its caption's.
+void TestStateFactsWindow::textsKeepApartInTheFace()
+{
+    QFETCH(QString, key);
+
+    QStringList problems;
+    const Shown shown = showStateFacts(key, [&](TfStateFacts &f) {
+        const QWidget *content = f.ScrollArea()->widget();
+        // A label's glyphs in the content's coordinates, drawn as the label
+        // draws them but without its clip.
+        const auto ink = [content](const TLabel *label) {
+            const int margin = label->height();
+            QImage image(label->size().grownBy(QMargins(margin, margin, margin, margin)), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(label->Font().ToQFont());
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(QPoint(margin, margin), label->size()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, label->Caption());
+            painter.end();
+            QRect glyphs;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != qRgb(255, 255, 255))
+                        glyphs |= QRect(x, y, 1, 1);
+                }
+            }
+            return glyphs.translated(label->mapTo(content, QPoint(0, 0)) - QPoint(margin, margin));
+        };
+        const auto whole = [&](const TLabel *label, const QRect &glyphs) {
+            if (!content->rect().contains(glyphs))
+                problems << QStringLiteral("%1's glyphs %2 reach past the window's %3")
+                                .arg(label->Name(), rectText(glyphs), rectText(content->rect()));
+        };
+        for (int row = 0; row < 13; ++row) {
+            const TLabel *caption = labelNamed(f, LayoutTexts[row].first);
+            const TLabel *value = labelNamed(f, LayoutTexts[row].first + u'B');
+            QVERIFY(caption && value);
+            const QRect captionInk = ink(caption), valueInk = ink(value);
+            whole(caption, captionInk);
+            whole(value, valueInk);
+            if (captionInk.right() >= valueInk.left())
+                problems << QStringLiteral("%1 ends at %2, %3 starts at %4")
+                                .arg(caption->Name()).arg(captionInk.right()).arg(value->Name()).arg(valueInk.left());
+        }
+    });
+    QVERIFY(shown.freed);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 void TestStateFactsWindow::gradientBands_data()

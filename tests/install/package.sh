@@ -49,10 +49,13 @@ for lib in $qt_libs; do
 done
 owner_in_depends "*/platforms/libqxcb.so"
 owner_in_depends "*/platforms/libqwayland-generic.so"
+# A family may come in several packages (Liberation Sans 1.x and 2.x): one
+# of them is enough.
 for family in "Liberation Sans" "URW Bookman" "DejaVu Sans"; do
-    font=$(fc-list "$family" file | head -n1 | sed 's/: *$//')
-    [ -n "$font" ] || fail "no font file of $family"
-    owner_in_depends "$font"
+    fonts=$(fc-list "$family" file | sed 's/: *$//')
+    [ -n "$fonts" ] || fail "no font file of $family"
+    owners=$(xargs -d '\n' dpkg -S <<< "$fonts" 2>/dev/null | cut -d: -f1 | sort -u) || true
+    grep -qxFf <(printf '%s\n' $owners) <<< "$depends" || fail "Depends lacks all of ${owners:-(no owner)} (for $family)"
 done
 
 if [ -n "${LINTIAN:-}" ]; then

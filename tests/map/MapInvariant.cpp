@@ -5,6 +5,8 @@
 #include "Raster.h"
 #include "StateKey.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,6 +36,21 @@ MapInvariant::MapInvariant(QSize size, qreal ratio, QRgb background, const TCanv
             const QRect box(QPoint(device(p.x), device(p.y)),
                             QPoint(device(p.x + extent.width()) - 1, device(p.y + extent.height()) - 1));
             m_boxes.push_back({drawing.state, box});
+        }
+    }
+    if (ratio == 1.0) {
+        m_glyphs = QImage(size, QImage::Format_RGB32);
+        m_glyphs.fill(Qt::black);
+        QFont font = canvas.Font().ToQFont();
+        font.setStyleStrategy(QFont::NoAntialias);
+        QPainter painter(&m_glyphs);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const int ascent = QFontMetrics(font).ascent();
+        for (const TStateDrawing &drawing : StatePaintOrder) {
+            for (const TMapPoint &p : drawing.labels)
+                painter.drawText(p.x, p.y + ascent, StateInfo(drawing.state).label.toString());
         }
     }
     QStringList problems;
@@ -66,6 +83,12 @@ QString MapInvariant::CarvedSeedProblems() const
     QImage carved = m_lines;
     for (const LabelBox &b : m_boxes)
         Raster::FillRect(carved, b.box.left(), b.box.top(), b.box.right() + 1, b.box.bottom() + 1, m_background);
+    for (int y = 0; y < carved.height(); ++y) {
+        for (int x = 0; x < carved.width(); ++x) {
+            if (glyphAt(x, y))
+                carved.setPixel(x, y, m_background);
+        }
+    }
     QStringList problems;
     owners(Areas(carved), problems);
     return problems.join(QStringLiteral("; "));
@@ -93,10 +116,12 @@ QString MapInvariant::Leaks(const QImage &surface, const Colors &colors, bool la
             const QRgb expected = area == Areas::Line ? line : expectedIn[std::size_t(area)];
             if (actual == expected)
                 continue;
-            const bool inBox = labels && std::any_of(m_boxes.begin(), m_boxes.end(), [&](const LabelBox &b) {
-                return b.box.contains(x, y) && (actual == White || actual == colorOf(b.state));
-            });
-            if (inBox)
+            const bool label = labels && ((actual == White && glyphAt(x, y))
+                                          || std::any_of(m_boxes.begin(), m_boxes.end(), [&](const LabelBox &b) {
+                                                 return b.box.contains(x, y)
+                                                     && (actual == White || actual == colorOf(b.state));
+                                             }));
+            if (label)
                 continue;
             if (count++ < 8)
                 problems << QStringLiteral("%1 is %2, expected %3").arg(describe(x, y), hex(actual), hex(expected));
@@ -178,6 +203,11 @@ std::optional<QPoint> MapInvariant::seedPixel(const Areas &areas, QPoint seed) c
 int MapInvariant::device(int logical) const
 {
     return int(std::floor(logical * m_ratio + 0.5));
+}
+
+bool MapInvariant::glyphAt(int x, int y) const
+{
+    return !m_glyphs.isNull() && (m_glyphs.pixel(x, y) & RGB_MASK) == White;
 }
 
 QString MapInvariant::describe(int x, int y) const

@@ -17,7 +17,10 @@
 // What a painted map may show, device pixel by device pixel, on a surface
 // of some device pixel ratio: worked out from the map's lines as the canvas
 // draws them at that ratio, the seeds as the canvas picks their device
-// pixels, and the label boxes as the canvas rounds them.
+// pixels, and the label boxes as the canvas rounds them. At ratio 1 a
+// label's glyphs are the font's own, as QPainter draws them, and may reach
+// past its box (an "A" last, an italic); on a dense surface the canvas keeps
+// them to the box.
 class MapInvariant
 {
 public:
@@ -31,7 +34,8 @@ public:
     };
 
     // The lines on a surface of the logical `size` at `ratio`, cleared to
-    // `background`; the label boxes measured in the canvas's font.
+    // `background`; the label boxes measured in the canvas's font, and at
+    // ratio 1 the labels' glyphs drawn in it.
     MapInvariant(QSize size, qreal ratio, QRgb background, const TCanvas &canvas);
 
     // Fifty different plain colours, none of them the line colour, grey or
@@ -48,16 +52,16 @@ public:
 
     // What keeps the seeds from lying each in a closed area of its own:
     // empty if nothing does. Of the lines alone, then with every label box
-    // carved out of them (a box is filled in its state's colour, which no
-    // fill stops at).
+    // and glyph carved out of them (a box is filled in its state's colour and
+    // a glyph in white, which no fill stops at).
     QString SeedProblems() const { return m_seedProblems; }
     QString CarvedSeedProblems() const;
 
     // Every device pixel is the line colour on a line, the background outside
     // every state, or the colour of the state whose area holds it; with
     // labels on, a pixel in a label's box may also be white or that label's
-    // state colour, and every label of a state not in white shows a white
-    // glyph pixel. Returns what breaks that, or an empty string.
+    // state colour, a pixel of a label's glyphs white, and every label of a
+    // state not in white shows a white glyph pixel. Returns what breaks that, or an empty string.
     QString Leaks(const QImage &surface, const Colors &colors, bool labels) const;
 
 private:
@@ -69,6 +73,8 @@ private:
     // none if the whole block is line.
     std::optional<QPoint> seedPixel(const MapAreas::Areas &areas, QPoint seed) const;
     int device(int logical) const;
+    // Whether a label's glyph covers device pixel (x, y).
+    bool glyphAt(int x, int y) const;
     QString describe(int x, int y) const;
 
     qreal m_ratio;
@@ -76,6 +82,7 @@ private:
     QImage m_lines;
     MapAreas::Areas m_areas;
     std::vector<LabelBox> m_boxes;
+    QImage m_glyphs; // white where a label's glyph may reach past its box
     Owners m_owners; // per area of m_areas
     QString m_seedProblems;
 };

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "FontSet.h"
 #include "MapAreas.h"
 #include "MapGeometry.h"
 #include "MapInvariant.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPalette>
 #include <QTest>
 
@@ -168,6 +171,7 @@ private:
         return m_invariant->Leaks(surface, colors, labels);
     }
     std::optional<TUSState> ownerAt(int x, int y) const { return m_invariant->OwnerAt(x, y); }
+    QImage withLabels(const QImage &withoutLabels) const;
 
     std::optional<MapInvariant> m_invariant;
     std::vector<LabelBox> m_boxes;
@@ -177,11 +181,13 @@ private:
 
 void TestMapPaint::initTestCase()
 {
+    PELMORA_REQUIRE_FONT_SET();
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Button, QColor(Background));
     QApplication::setPalette(palette);
 
     TtarvVarnel probe;
+    QCOMPARE(FontSet::Mismatch(0, probe.Canvas().Font().ToQFont()), QString());
     QCOMPARE(rgb(probe.Color()), Background);
     m_invariant.emplace(probe.size(), 1.0, Background, probe.Canvas());
     QCOMPARE(m_invariant->SeedProblems(), QString());
@@ -500,25 +506,98 @@ void TestMapPaint::recreatedWindowPaintsTheSame()
     QCOMPARE(difference(shownPixels(*map), labels ? m_defaultWithLabels : m_defaultWithoutLabels), QString());
 }
 
+// The default map with its labels, from the map without them: each label's
+// box filled in silver and its glyphs drawn in white by QPainter, in the
+// face the canvas font resolves to on this machine, as the map paints them:
+// state by state, each filled before its labels are drawn.
+QImage TestMapPaint::withLabels(const QImage &withoutLabels) const
+{
+    TtarvVarnel probe;
+    QFont font = probe.Canvas().Font().ToQFont();
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const QRgb silver = rgb(clSilver);
+
+    // Per pixel, the place in the paint order of the last label written
+    // there, and what it wrote.
+    QImage image = withoutLabels;
+    std::vector<int> writtenAt(std::size_t(image.width()) * std::size_t(image.height()), -1);
+    QImage glyphs(image.size(), QImage::Format_RGB32);
+    for (int order = 0; order < StateCount; ++order) {
+        const TStateDrawing &drawing = StatePaintOrder[std::size_t(order)];
+        const QString label = StateInfo(drawing.state).label.toString();
+        for (const TMapPoint &at : drawing.labels) {
+            const QRect box(at.x, at.y, metrics.horizontalAdvance(label), metrics.height());
+            const QRect reach = box.adjusted(-box.height(), -box.height(), box.height(), box.height())
+                                    .intersected(image.rect());
+            glyphs.fill(Qt::black);
+            QPainter painter(&glyphs);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(at.x, at.y + metrics.ascent(), label);
+            painter.end();
+            for (int y = reach.top(); y <= reach.bottom(); ++y) {
+                for (int x = reach.left(); x <= reach.right(); ++x) {
+                    const bool glyph = glyphs.pixel(x, y) == White;
+                    if (!glyph && !box.contains(x, y))
+                        continue;
+                    image.setPixel(x, y, glyph ? White : silver);
+                    writtenAt[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)] = order;
+                }
+            }
+        }
+    }
+    // A state painted after a label fills over what the label left in its
+    // area, in silver like every state here.
+    const auto orderOf = [](TUSState state) {
+        return int(std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
+                                [state](const TStateDrawing &d) { return d.state == state; })
+                   - StatePaintOrder.begin());
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int order = writtenAt[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)];
+            const std::optional<TUSState> owner = order < 0 ? std::nullopt : ownerAt(x, y);
+            if (owner && orderOf(*owner) > order)
+                image.setPixel(x, y, silver);
+        }
+    }
+    return image;
+}
+
 // The default map, whole, against images checked in after they were looked
-// at. The label glyphs come from the font that stands in for the canvas
-// font (Liberation Sans); a difference only inside label boxes points at
-// the font.
+// at. The map without labels holds on every machine. With labels, the
+// glyphs are the face's own: the checked-in image holds only where the
+// canvas font resolves to the face it was made in (Liberation Sans 1.x);
+// everywhere, the map equals the one without labels with each label drawn
+// over it by QPainter in the face there is.
 void TestMapPaint::matchesGolden_data()
 {
     QTest::addColumn<bool>("labels");
     QTest::addColumn<QString>("file");
-    QTest::newRow("labels on") << true << QStringLiteral("map-default.png");
-    QTest::newRow("labels off") << false << QStringLiteral("map-default-nolabels.png");
+    QTest::addColumn<bool>("drawLabels"); // the labels drawn over the file by QPainter
+    QTest::newRow("labels off") << false << QStringLiteral("map-default-nolabels.png") << false;
+    QTest::newRow("labels on, drawn by QPainter") << true << QStringLiteral("map-default-nolabels.png") << true;
+    QTest::newRow("labels on, Liberation Sans 1.x") << true << QStringLiteral("map-default.png") << false;
 }
 
 void TestMapPaint::matchesGolden()
 {
     QFETCH(bool, labels);
     QFETCH(QString, file);
+    QFETCH(bool, drawLabels);
 
+    if (labels && !drawLabels) {
+        const FontSet::Face face = FontSet::Resolved(TtarvVarnel().Canvas().Font().ToQFont());
+        if (face.family != QLatin1String("Liberation Sans") || face.Major() != 1)
+            QSKIP(qPrintable(QStringLiteral("the labels are drawn in %1, not the face of %2")
+                                 .arg(face.ToString(), file)));
+    }
     const QImage actual = labels ? m_defaultWithLabels : m_defaultWithoutLabels;
-    const QImage golden = rgb32(QImage(QStringLiteral(PELMORA_MAP_DATA_DIR "/") + file));
+    QImage golden = rgb32(QImage(QStringLiteral(PELMORA_MAP_DATA_DIR "/") + file));
+    if (drawLabels && !golden.isNull())
+        golden = withLabels(golden);
     const QString saved = QStringLiteral(" (actual image saved at %1)");
     if (golden.isNull())
         QFAIL(qPrintable(QStringLiteral("cannot read %1").arg(file) + saved.arg(saveForInspection(actual, file))));
