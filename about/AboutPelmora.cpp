@@ -44,7 +44,7 @@ const TClassInfo &TfAboutPelmora::StaticClassInfo()
 {
     static const TClassInfo info = [] {
         using F = TfAboutPelmora;
-        TClassInfo c{QStringLiteral("TfAboutPelmora"), &TForm::StaticClassInfo(), {}};
+        TClassInfo c{.name = QStringLiteral("TfAboutPelmora"), .parent = &TForm::StaticClassInfo()};
         c.fields = {
             PELMORA_FIELD(F, PageControl1),
             PELMORA_FIELD(F, tsFront),

@@ -34,7 +34,7 @@ void TfPelmoraMain::tarvVarnel1StateClick(TUSState state)
 const TClassInfo &TfPelmoraMain::StaticClassInfo()
 {
     static const TClassInfo info = [] {
-        TClassInfo c{QStringLiteral("TfPelmoraMain"), &TForm::StaticClassInfo(), {}};
+        TClassInfo c{.name = QStringLiteral("TfPelmoraMain"), .parent = &TForm::StaticClassInfo()};
         c.uses = {&TtarvVarnel::StaticClassInfo()};
         c.fields = {
             PELMORA_FIELD(TfPelmoraMain, btnAbout),

@@ -7,7 +7,7 @@ const TClassInfo &TFuzzForm::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info = [] {
-        TClassInfo c{QStringLiteral("TFuzzForm"), &TForm::StaticClassInfo(), {}};
+        TClassInfo c{.name = QStringLiteral("TFuzzForm"), .parent = &TForm::StaticClassInfo()};
         for (const char *name : kFuzzHandlerNames)
             c.methods.push_back(Method(QLatin1String(name), &TFuzzForm::Handler));
         c.fields = {PELMORA_FIELD(TFuzzForm, Label1), PELMORA_FIELD(TFuzzForm, PageControl1)};

@@ -87,9 +87,9 @@ const TClassInfo &TBevel::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info{
-        QStringLiteral("TBevel"),
-        &TControl::StaticClassInfo(),
-        {
+        .name = QStringLiteral("TBevel"),
+        .parent = &TControl::StaticClassInfo(),
+        .properties = {
             ControlProperty::Align(),
             Enum<TBevel, TBevelShape>(QStringLiteral("Shape"), BevelShapeNames, &TBevel::Shape, &TBevel::SetShape,
                                       bsBox),
@@ -97,7 +97,7 @@ const TClassInfo &TBevel::StaticClassInfo()
                                       bsLowered),
             ControlProperty::Visible(),
         },
-        [](QWidget *parent) -> TControl * { return new TBevel(parent); },
+        .create = [](QWidget *parent) -> TControl * { return new TBevel(parent); },
     };
     return info;
 }

@@ -98,9 +98,9 @@ const TClassInfo &TBitBtn::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info{
-        QStringLiteral("TBitBtn"),
-        &TControl::StaticClassInfo(),
-        {
+        .name = QStringLiteral("TBitBtn"),
+        .parent = &TControl::StaticClassInfo(),
+        .properties = {
             String<TBitBtn>(QStringLiteral("Caption"), &TBitBtn::Caption, &TBitBtn::SetCaption),
             ControlProperty::Font(),
             ControlProperty::ParentFont(),
@@ -113,7 +113,7 @@ const TClassInfo &TBitBtn::StaticClassInfo()
                                        bkCustom),
             Integer<TBitBtn>(QStringLiteral("NumGlyphs"), &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1),
         },
-        [](QWidget *parent) -> TControl * { return new TBitBtn(parent); },
+        .create = [](QWidget *parent) -> TControl * { return new TBitBtn(parent); },
     };
     return info;
 }

@@ -320,9 +320,9 @@ const TClassInfo &TControl::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info{
-        QStringLiteral("TControl"),
-        nullptr,
-        {
+        .name = QStringLiteral("TControl"),
+        .parent = nullptr,
+        .properties = {
             Integer<TControl>(QStringLiteral("Tag"), &TControl::Tag, &TControl::SetTag, 0),
             Integer<TControl>(QStringLiteral("Left"), &TControl::Left, &TControl::SetLeft, std::nullopt),
             Integer<TControl>(QStringLiteral("Top"), &TControl::Top, &TControl::SetTop, std::nullopt),

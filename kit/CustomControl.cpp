@@ -176,6 +176,6 @@ void TCustomControl::ColorChanged()
 
 const TClassInfo &TCustomControl::StaticClassInfo()
 {
-    static const TClassInfo info{QStringLiteral("TCustomControl"), &TControl::StaticClassInfo(), {}};
+    static const TClassInfo info{.name = QStringLiteral("TCustomControl"), .parent = &TControl::StaticClassInfo()};
     return info;
 }

@@ -96,9 +96,9 @@ const TClassInfo &TFont::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info{
-        QStringLiteral("TFont"),
-        nullptr,
-        {
+        .name = QStringLiteral("TFont"),
+        .parent = nullptr,
+        .properties = {
             Enum<TFont, TFontCharset>(QStringLiteral("Charset"), FontCharsetNames, &TFont::Charset,
                                       &TFont::SetCharset, std::nullopt),
             Published::Color<TFont>(QStringLiteral("Color"), &TFont::Color, &TFont::SetColor, std::nullopt),

@@ -307,9 +307,9 @@ const TClassInfo &TForm::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info{
-        QStringLiteral("TForm"),
-        &TControl::StaticClassInfo(),
-        {
+        .name = QStringLiteral("TForm"),
+        .parent = &TControl::StaticClassInfo(),
+        .properties = {
             Boolean<TForm>(QStringLiteral("AutoScroll"), &TForm::AutoScroll, &TForm::SetAutoScroll, true),
             String<TForm>(QStringLiteral("Caption"), &TForm::Caption, &TForm::SetCaption),
             ControlProperty::Color(),

@@ -83,16 +83,16 @@ const TClassInfo &TImage::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info{
-        QStringLiteral("TImage"),
-        &TControl::StaticClassInfo(),
-        {
+        .name = QStringLiteral("TImage"),
+        .parent = &TControl::StaticClassInfo(),
+        .properties = {
             ControlProperty::Align(),
             Boolean<TImage>(QStringLiteral("AutoSize"), &TImage::AutoSize, &TImage::SetAutoSize, false),
             String<TImage>(QStringLiteral("Picture"), &TImage::Picture, &TImage::SetPicture),
             ControlProperty::Visible(),
             ControlProperty::OnClick(),
         },
-        [](QWidget *parent) -> TControl * { return new TImage(parent); },
+        .create = [](QWidget *parent) -> TControl * { return new TImage(parent); },
     };
     return info;
 }

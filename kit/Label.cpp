@@ -93,9 +93,9 @@ const TClassInfo &TLabel::StaticClassInfo()
 {
     using namespace Published;
     static const TClassInfo info{
-        QStringLiteral("TLabel"),
-        &TControl::StaticClassInfo(),
-        {
+        .name = QStringLiteral("TLabel"),
+        .parent = &TControl::StaticClassInfo(),
+        .properties = {
             Boolean<TLabel>(QStringLiteral("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize, true),
             String<TLabel>(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::SetCaption),
             ControlProperty::Color(),
@@ -107,7 +107,7 @@ const TClassInfo &TLabel::StaticClassInfo()
             Boolean<TLabel>(QStringLiteral("WordWrap"), &TLabel::WordWrap, &TLabel::SetWordWrap, false),
             ControlProperty::OnClick(),
         },
-        [](QWidget *parent) -> TControl * { return new TLabel(parent); },
+        .create = [](QWidget *parent) -> TControl * { return new TLabel(parent); },
     };
     return info;
 }

@@ -23,14 +23,14 @@ struct TPropInfo
 {
     QString name;
     TPropType type = TPropType::Integer;
-    std::function<TLayoutValue(const TPersistent &)> get;
-    std::function<void(TPersistent &, const TLayoutValue &)> set;
-    std::function<bool(const TPersistent &)> stored;
-    std::function<TNotifyEvent(const TPersistent &)> getEvent;
-    std::function<void(TPersistent &, const TNotifyEvent &)> setEvent;
-    std::function<TPersistent *(TPersistent &)> object;
-    std::function<TObject *(const TPersistent &)> getReference;
-    std::function<void(TPersistent &, TObject *)> setReference;
+    std::function<TLayoutValue(const TPersistent &)> get = {};
+    std::function<void(TPersistent &, const TLayoutValue &)> set = {};
+    std::function<bool(const TPersistent &)> stored = {};
+    std::function<TNotifyEvent(const TPersistent &)> getEvent = {};
+    std::function<void(TPersistent &, const TNotifyEvent &)> setEvent = {};
+    std::function<TPersistent *(TPersistent &)> object = {};
+    std::function<TObject *(const TPersistent &)> getReference = {};
+    std::function<void(TPersistent &, TObject *)> setReference = {};
 };
 
 // A published handler of a form, found by name when a layout binds an event.
@@ -52,11 +52,11 @@ struct TClassInfo
 {
     QString name;
     const TClassInfo *parent = nullptr;
-    std::vector<TPropInfo> properties; // this class's own, in published order
-    std::function<TControl *(QWidget *parent)> create; // empty for classes a layout cannot create
-    std::vector<TMethodInfo> methods;
-    std::vector<TFieldInfo> fields;
-    std::vector<const TClassInfo *> uses; // classes beyond the kit's own that this form's layout creates
+    std::vector<TPropInfo> properties = {}; // this class's own, in published order
+    std::function<TControl *(QWidget *parent)> create = {}; // empty for classes a layout cannot create
+    std::vector<TMethodInfo> methods = {};
+    std::vector<TFieldInfo> fields = {};
+    std::vector<const TClassInfo *> uses = {}; // classes beyond the kit's own that this form's layout creates
 
     // Inherited properties first, then the class's own.
     std::vector<const TPropInfo *> AllProperties() const;
