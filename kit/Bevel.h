@@ -5,22 +5,13 @@
 
 #include <QWidget>
 
-enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
-inline constexpr TEnumName<TBevelShape> BevelShapeNames[] = {
-    {bsBox, "bsBox"},
-    {bsFrame, "bsFrame"},
-    {bsTopLine, "bsTopLine"},
-    {bsBottomLine, "bsBottomLine"},
-    {bsLeftLine, "bsLeftLine"},
-    {bsRightLine, "bsRightLine"},
-    {bsSpacer, "bsSpacer"},
-};
+#define PELMORA_BEVEL_SHAPES(X) X(bsBox) X(bsFrame) X(bsTopLine) X(bsBottomLine) X(bsLeftLine) X(bsRightLine) X(bsSpacer)
+enum TBevelShape { PELMORA_BEVEL_SHAPES(PELMORA_ENUMERATOR) };
+inline constexpr TEnumName<TBevelShape> BevelShapeNames[] = {PELMORA_BEVEL_SHAPES(PELMORA_ENUM_NAME)};
 
-enum TBevelStyle { bsLowered, bsRaised };
-inline constexpr TEnumName<TBevelStyle> BevelStyleNames[] = {
-    {bsLowered, "bsLowered"},
-    {bsRaised, "bsRaised"},
-};
+#define PELMORA_BEVEL_STYLES(X) X(bsLowered) X(bsRaised)
+enum TBevelStyle { PELMORA_BEVEL_STYLES(PELMORA_ENUMERATOR) };
+inline constexpr TEnumName<TBevelStyle> BevelStyleNames[] = {PELMORA_BEVEL_STYLES(PELMORA_ENUM_NAME)};
 
 // Lines in the button shadow and highlight colours that make a box or a rule
 // look sunk into its parent (or raised from it). A lowered box has its

@@ -6,20 +6,9 @@
 #include <QImage>
 #include <QPushButton>
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
-inline constexpr TEnumName<TBitBtnKind> BitBtnKindNames[] = {
-    {bkCustom, "bkCustom"},
-    {bkOK, "bkOK"},
-    {bkCancel, "bkCancel"},
-    {bkHelp, "bkHelp"},
-    {bkYes, "bkYes"},
-    {bkNo, "bkNo"},
-    {bkClose, "bkClose"},
-    {bkAbort, "bkAbort"},
-    {bkRetry, "bkRetry"},
-    {bkIgnore, "bkIgnore"},
-    {bkAll, "bkAll"},
-};
+#define PELMORA_BITBTN_KINDS(X) X(bkCustom) X(bkOK) X(bkCancel) X(bkHelp) X(bkYes) X(bkNo) X(bkClose) X(bkAbort) X(bkRetry) X(bkIgnore) X(bkAll)
+enum TBitBtnKind { PELMORA_BITBTN_KINDS(PELMORA_ENUMERATOR) };
+inline constexpr TEnumName<TBitBtnKind> BitBtnKindNames[] = {PELMORA_BITBTN_KINDS(PELMORA_ENUM_NAME)};
 
 // A push button with a caption ("&" marks the Alt key letter) and an optional
 // glyph: an image of NumGlyphs frames side by side (normal, then disabled),

@@ -15,15 +15,9 @@
 class QWidget;
 class QEvent;
 
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-inline constexpr TEnumName<TAlign> AlignNames[] = {
-    {alNone, "alNone"},
-    {alTop, "alTop"},
-    {alBottom, "alBottom"},
-    {alLeft, "alLeft"},
-    {alRight, "alRight"},
-    {alClient, "alClient"},
-};
+#define PELMORA_ALIGNS(X) X(alNone) X(alTop) X(alBottom) X(alLeft) X(alRight) X(alClient)
+enum TAlign { PELMORA_ALIGNS(PELMORA_ENUMERATOR) };
+inline constexpr TEnumName<TAlign> AlignNames[] = {PELMORA_ALIGNS(PELMORA_ENUM_NAME)};
 
 enum TControlStyleFlag {
     csAcceptsControls = 1 << 0,

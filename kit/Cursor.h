@@ -4,13 +4,10 @@
 
 // A mouse cursor as the layouts number it.
 using TCursor = int;
-constexpr TCursor crDefault = 0;
-constexpr TCursor crArrow = -2;
-constexpr TCursor crHandPoint = -21;
 
 // The cursors a layout writes by name; any other is written as its number.
-inline constexpr TEnumName<TCursor> CursorNames[] = {
-    {crDefault, "crDefault"},
-    {crArrow, "crArrow"},
-    {crHandPoint, "crHandPoint"},
-};
+#define PELMORA_CURSORS(X) X(crDefault, 0) X(crArrow, -2) X(crHandPoint, -21)
+#define PELMORA_CURSOR_CONSTANT(name, value) constexpr TCursor name = value;
+PELMORA_CURSORS(PELMORA_CURSOR_CONSTANT)
+#undef PELMORA_CURSOR_CONSTANT
+inline constexpr TEnumName<TCursor> CursorNames[] = {PELMORA_CURSORS(PELMORA_ENUM_NAME_VALUE)};

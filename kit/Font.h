@@ -9,21 +9,15 @@
 
 #include <functional>
 
-enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+#define PELMORA_FONT_STYLES(X) X(fsBold, 1) X(fsItalic, 2) X(fsUnderline, 4) X(fsStrikeOut, 8)
+enum TFontStyle { PELMORA_FONT_STYLES(PELMORA_ENUMERATOR_VALUE) };
 using TFontStyles = int; // a set of TFontStyle bits
-inline constexpr TEnumName<TFontStyle> FontStyleNames[] = {
-    {fsBold, "fsBold"},
-    {fsItalic, "fsItalic"},
-    {fsUnderline, "fsUnderline"},
-    {fsStrikeOut, "fsStrikeOut"},
-};
+inline constexpr TEnumName<TFontStyle> FontStyleNames[] = {PELMORA_FONT_STYLES(PELMORA_ENUM_NAME_VALUE)};
 
 // Only the two character sets the layouts name.
-enum TFontCharset { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1 };
-inline constexpr TEnumName<TFontCharset> FontCharsetNames[] = {
-    {ANSI_CHARSET, "ANSI_CHARSET"},
-    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
-};
+#define PELMORA_FONT_CHARSETS(X) X(ANSI_CHARSET, 0) X(DEFAULT_CHARSET, 1)
+enum TFontCharset { PELMORA_FONT_CHARSETS(PELMORA_ENUMERATOR_VALUE) };
+inline constexpr TEnumName<TFontCharset> FontCharsetNames[] = {PELMORA_FONT_CHARSETS(PELMORA_ENUM_NAME_VALUE)};
 
 // A font as the layouts describe it. Height < 0 is the character height in
 // pixels (what the layouts use); Height > 0 is the cell height.

@@ -9,15 +9,9 @@
 class QEventLoop;
 class QScrollArea;
 
-enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter };
-inline constexpr TEnumName<TPosition> PositionNames[] = {
-    {poDesigned, "poDesigned"},
-    {poDefault, "poDefault"},
-    {poDefaultPosOnly, "poDefaultPosOnly"},
-    {poDefaultSizeOnly, "poDefaultSizeOnly"},
-    {poScreenCenter, "poScreenCenter"},
-    {poDesktopCenter, "poDesktopCenter"},
-};
+#define PELMORA_POSITIONS(X) X(poDesigned) X(poDefault) X(poDefaultPosOnly) X(poDefaultSizeOnly) X(poScreenCenter) X(poDesktopCenter)
+enum TPosition { PELMORA_POSITIONS(PELMORA_ENUMERATOR) };
+inline constexpr TEnumName<TPosition> PositionNames[] = {PELMORA_POSITIONS(PELMORA_ENUM_NAME)};
 
 // A top-level window. Width and Height are the outer size the layouts give,
 // with the frame they were designed with (4-pixel borders, a 19-pixel
