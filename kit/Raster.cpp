@@ -169,125 +169,145 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, PixelScan::Open open)
     return spanFill<PixelScan::BaselineLanes>(image, seed, fill, open);
 }
 
-} // namespace
-
-namespace Raster {
-
-void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
+// A line from `from` to `to` walked along its major axis (the longer
+// extent), from the lower end: step a runs from a0 to a1, and the minor
+// coordinate at a step is that of the ideal line rounded, ties up, whichever
+// end the caller started from.
+struct Line
 {
-    if (!drawable(image))
+    Line(QPoint from, QPoint to)
+        : xMajor(std::abs(qint64(to.x()) - from.x()) >= std::abs(qint64(to.y()) - from.y()))
+    {
+        a0 = xMajor ? from.x() : from.y();
+        b0 = xMajor ? from.y() : from.x();
+        a1 = xMajor ? to.x() : to.y();
+        b1 = xMajor ? to.y() : to.x();
+        if (a1 < a0) {
+            std::swap(a0, a1);
+            std::swap(b0, b1);
+        }
+        da = a1 - a0;
+        db = b1 - b0;
+    }
+
+    qint64 MinorAt(qint64 a) const
+    {
+        return da == 0 ? b0 : b0 + qint64(floorDiv(2 * Wide(a - a0) * db + da, 2 * Wide(da)));
+    }
+
+    bool xMajor;
+    qint64 a0, b0, a1, b1;
+    qint64 da, db;
+};
+
+// A pen that spreads `before` pixels up and left of a line pixel and `after`
+// down and right: the w x w square of a pen of width w.
+struct Pen
+{
+    explicit Pen(int width) : width(width), before((width - 1) / 2), after(width - 1 - before) {}
+    int width;
+    int before;
+    int after;
+};
+
+// Pens up to kStampedWidth wide: the pen's square stamped at every step of
+// the line, only over the stretch whose stamps can reach the image. The
+// minor coordinate is worked out in full once and then step by step, with
+// no division. A line whose every stamp lies inside the image is written
+// without clipping, in a loop made for its width where that is 1 or 2 (the
+// map's pens at ratio 1); any other is clipped stamp by stamp.
+void drawStamped(QImage &image, const Line &line, const Pen &pen, QRgb pixel)
+{
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const bool xMajor = line.xMajor;
+    const qint64 extent = xMajor ? image.width() : image.height();
+    const qint64 first = std::max(line.a0, qint64(-pen.after));
+    const qint64 last = std::min(line.a1, extent - 1 + pen.before);
+    if (first > last)
         return;
-    width = std::max(width, 1);
-    const int before = (width - 1) / 2;
-    const int after = width - 1 - before;
-    const QRgb pixel = opaque(color);
-    // Straight into the pixels, detached once.
+    // MinorAt(a) is b0 + floor(n / d) with n = 2 (a - a0) db + da and
+    // d = 2 da. Worked out once in full, then step by step: n grows by
+    // 2 db a step, and as |db| <= da the remainder n mod d needs at most
+    // one correction, so no step divides.
+    const qint64 d = 2 * line.da;
+    const qint64 db = line.db;
+    const qint64 firstMinor = line.MinorAt(first);
+    const auto walk = [&](auto &&stampAt) {
+        qint64 minor = firstMinor;
+        qint64 remainder = qint64(2 * Wide(first - line.a0) * db + line.da - Wide(minor - line.b0) * d);
+        for (qint64 a = first; a <= last; ++a) {
+            stampAt(a, minor);
+            remainder += 2 * db;
+            if (remainder >= d && d > 0) {
+                remainder -= d;
+                ++minor;
+            } else if (remainder < 0) {
+                remainder += d;
+                --minor;
+            }
+        }
+    };
+    // The minor coordinate is monotonic, so the line's ends bound it.
+    const qint64 lastMinor = line.MinorAt(last);
+    const qint64 minorLow = std::min(firstMinor, lastMinor);
+    const qint64 minorHigh = std::max(firstMinor, lastMinor);
+    const qint64 minorExtent = xMajor ? image.height() : image.width();
+    const int before = pen.before, after = pen.after, width = pen.width;
+    const bool inside = first - before >= 0 && last + after < extent && minorLow - before >= 0
+        && minorHigh + after < minorExtent;
+    const auto at = [&](qint64 x, qint64 y) -> QRgb & { return reinterpret_cast<QRgb *>(bits + y * stride)[x]; };
+    if (inside && width == 1 && xMajor) {
+        walk([&](qint64 a, qint64 m) { at(a, m) = pixel; });
+    } else if (inside && width == 1) {
+        walk([&](qint64 a, qint64 m) { at(m, a) = pixel; });
+    } else if (inside && width == 2) {
+        walk([&](qint64 a, qint64 m) {
+            const qint64 x = xMajor ? a : m;
+            const qint64 y = xMajor ? m : a;
+            at(x, y) = at(x + 1, y) = at(x, y + 1) = at(x + 1, y + 1) = pixel;
+        });
+    } else if (inside) {
+        walk([&](qint64 a, qint64 m) {
+            const qint64 x = (xMajor ? a : m) - before;
+            const qint64 y = (xMajor ? m : a) - before;
+            for (qint64 py = y; py < y + width; ++py)
+                std::fill_n(&at(x, py), width, pixel);
+        });
+    } else {
+        const qint64 lastX = image.width() - 1;
+        const qint64 lastY = image.height() - 1;
+        const auto stamp = [&](qint64 x, qint64 y) {
+            const qint64 right = std::min(x + after, lastX);
+            const qint64 bottom = std::min(y + after, lastY);
+            for (qint64 py = std::max<qint64>(y - before, 0); py <= bottom; ++py) {
+                for (qint64 px = std::max<qint64>(x - before, 0); px <= right; ++px)
+                    at(px, py) = pixel;
+            }
+        };
+        if (xMajor)
+            walk([&](qint64 a, qint64 m) { stamp(a, m); });
+        else
+            walk([&](qint64 a, qint64 m) { stamp(m, a); });
+    }
+}
+
+// Pens wider than kStampedWidth: a stamp costs width squared, and a line as
+// long as int's range has some four billion steps. The stamps of
+// neighbouring steps overlap, so on each row of the image their union is
+// one run, from the steps whose stamps reach the row; the minor coordinate
+// is monotonic in the step, so those steps are found by bisection. The work
+// is a few bisections per row of the image, whatever the line's length.
+void drawRuns(QImage &image, const Line &line, const Pen &pen, QRgb pixel)
+{
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const qint64 lastX = image.width() - 1;
     const qint64 lastY = image.height() - 1;
-    auto stamp = [&](qint64 x, qint64 y) {
-        const qint64 right = std::min(x + after, lastX);
-        const qint64 bottom = std::min(y + after, lastY);
-        for (qint64 py = std::max<qint64>(y - before, 0); py <= bottom; ++py) {
-            QRgb *line = reinterpret_cast<QRgb *>(bits + py * stride);
-            for (qint64 px = std::max<qint64>(x - before, 0); px <= right; ++px)
-                line[px] = pixel;
-        }
-    };
-
-    // Walk the major axis (the longer extent) and round the other coordinate
-    // of the ideal line; ties round up, whichever end the walk starts from.
-    const bool xMajor = std::abs(qint64(to.x()) - from.x()) >= std::abs(qint64(to.y()) - from.y());
-    qint64 a0 = xMajor ? from.x() : from.y();
-    qint64 b0 = xMajor ? from.y() : from.x();
-    qint64 a1 = xMajor ? to.x() : to.y();
-    qint64 b1 = xMajor ? to.y() : to.x();
-    if (a1 < a0) {
-        std::swap(a0, a1);
-        std::swap(b0, b1);
-    }
-    const qint64 da = a1 - a0;
-    const qint64 db = b1 - b0;
-
-    const auto minorAt = [=](qint64 a) {
-        return da == 0 ? b0 : b0 + qint64(floorDiv(2 * Wide(a - a0) * db + da, 2 * Wide(da)));
-    };
-
-    if (width <= kStampedWidth) {
-        // Only the stretch whose stamps can reach the image.
-        const qint64 extent = xMajor ? image.width() : image.height();
-        const qint64 first = std::max(a0, qint64(-after));
-        const qint64 last = std::min(a1, extent - 1 + before);
-        if (first > last)
-            return;
-        // minorAt(a) is b0 + floor(n / d) with n = 2 (a - a0) db + da and
-        // d = 2 da. Worked out once in full, then step by step: n grows by
-        // 2 db a step, and as |db| <= da the remainder n mod d needs at most
-        // one correction, so no step divides.
-        const qint64 d = 2 * da;
-        const qint64 firstMinor = minorAt(first);
-        const auto walk = [&](auto &&stampAt) {
-            qint64 minor = firstMinor;
-            qint64 remainder = qint64(2 * Wide(first - a0) * db + da - Wide(minor - b0) * d);
-            for (qint64 a = first; a <= last; ++a) {
-                stampAt(a, minor);
-                remainder += 2 * db;
-                if (remainder >= d && d > 0) {
-                    remainder -= d;
-                    ++minor;
-                } else if (remainder < 0) {
-                    remainder += d;
-                    --minor;
-                }
-            }
-        };
-        // A line whose every stamp lies inside the image (the minor
-        // coordinate is monotonic, so its ends bound it) is written without
-        // clipping; 1 and 2 pixels wide, the map's pens at ratio 1, in a
-        // loop made for the width.
-        const qint64 lastMinor = minorAt(last);
-        const qint64 minorLow = std::min(firstMinor, lastMinor);
-        const qint64 minorHigh = std::max(firstMinor, lastMinor);
-        const qint64 minorExtent = xMajor ? image.height() : image.width();
-        const bool inside = first - before >= 0 && last + after < extent && minorLow - before >= 0
-            && minorHigh + after < minorExtent;
-        const auto at = [&](qint64 x, qint64 y) -> QRgb & {
-            return reinterpret_cast<QRgb *>(bits + y * stride)[x];
-        };
-        if (inside && width == 1 && xMajor) {
-            walk([&](qint64 a, qint64 m) { at(a, m) = pixel; });
-        } else if (inside && width == 1) {
-            walk([&](qint64 a, qint64 m) { at(m, a) = pixel; });
-        } else if (inside && width == 2) {
-            walk([&](qint64 a, qint64 m) {
-                const qint64 x = xMajor ? a : m;
-                const qint64 y = xMajor ? m : a;
-                at(x, y) = at(x + 1, y) = at(x, y + 1) = at(x + 1, y + 1) = pixel;
-            });
-        } else if (inside) {
-            walk([&](qint64 a, qint64 m) {
-                const qint64 x = (xMajor ? a : m) - before;
-                const qint64 y = (xMajor ? m : a) - before;
-                for (qint64 py = y; py < y + width; ++py)
-                    std::fill_n(&at(x, py), width, pixel);
-            });
-        } else if (xMajor) {
-            walk([&](qint64 a, qint64 m) { stamp(a, m); });
-        } else {
-            walk([&](qint64 a, qint64 m) { stamp(m, a); });
-        }
-        return;
-    }
-
-    // A wide pen: a stamp costs width squared, and a line as long as int's
-    // range has some four billion steps. The stamps of neighbouring steps
-    // overlap, so on each row their union is one run, from the steps whose
-    // stamps reach the row; the minor coordinate is monotonic in the step,
-    // so those steps are found by bisection.
+    const int before = pen.before, after = pen.after;
     const auto firstStep = [&](auto reached) { // the first step in [a0, a1 + 1) for which reached holds
-        qint64 lo = a0;
-        qint64 hi = a1 + 1;
+        qint64 lo = line.a0;
+        qint64 hi = line.a1 + 1;
         while (lo < hi) {
             const qint64 mid = lo + (hi - lo) / 2;
             if (reached(mid))
@@ -300,14 +320,14 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
     for (qint64 y = 0; y <= lastY; ++y) {
         qint64 left;
         qint64 right;
-        if (xMajor) {
+        if (line.xMajor) {
             // Steps whose minor coordinate lies in [y - after, y + before].
-            const bool rising = db >= 0;
+            const bool rising = line.db >= 0;
             const qint64 from = firstStep([&](qint64 a) {
-                return rising ? minorAt(a) >= y - after : minorAt(a) <= y + before;
+                return rising ? line.MinorAt(a) >= y - after : line.MinorAt(a) <= y + before;
             });
             const qint64 to = firstStep([&](qint64 a) {
-                return rising ? minorAt(a) > y + before : minorAt(a) < y - after;
+                return rising ? line.MinorAt(a) > y + before : line.MinorAt(a) < y - after;
             }) - 1;
             if (from > to)
                 continue;
@@ -315,20 +335,36 @@ void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
             right = to + after;
         } else {
             // Steps are rows: those in [y - after, y + before].
-            const qint64 from = std::max(a0, y - after);
-            const qint64 to = std::min(a1, y + before);
+            const qint64 from = std::max(line.a0, y - after);
+            const qint64 to = std::min(line.a1, y + before);
             if (from > to)
                 continue;
-            const qint64 ends[] = {minorAt(from), minorAt(to)};
+            const qint64 ends[] = {line.MinorAt(from), line.MinorAt(to)};
             left = std::min(ends[0], ends[1]) - before;
             right = std::max(ends[0], ends[1]) + after;
         }
         left = std::max<qint64>(left, 0);
         right = std::min(right, lastX);
-        QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride);
         if (left <= right)
-            std::fill(line + left, line + right + 1, pixel);
+            std::fill(row + left, row + right + 1, pixel);
     }
+}
+
+} // namespace
+
+namespace Raster {
+
+void DrawLine(QImage &image, QPoint from, QPoint to, QRgb color, int width)
+{
+    if (!drawable(image))
+        return;
+    const Pen pen(std::max(width, 1));
+    const Line line(from, to);
+    if (pen.width <= kStampedWidth)
+        drawStamped(image, line, pen, opaque(color));
+    else
+        drawRuns(image, line, pen, opaque(color));
 }
 
 void FillRect(QImage &image, int left, int top, int right, int bottom, QRgb color)
