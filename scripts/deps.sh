@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian/Ubuntu packages of a group that are missing:
 #   scripts/deps.sh [GROUP]     (default build)
 # "build" for building and running the program; "test" for the test suite;
