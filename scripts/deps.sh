@@ -20,11 +20,11 @@ test | bench)
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
-    # The package's checks (lintian, hardening-check, appstreamcli); the
-    # accessibility and Wayland tests: a headless compositor, a session bus
-    # with the accessibility services, and Python's AT-SPI bindings to read
-    # and drive the program.
-    packages+=(lintian devscripts appstream)
+    # The package's checks (lintian, hardening-check, appstreamcli) and the
+    # files' licences (reuse); the accessibility and Wayland tests: a
+    # headless compositor, a session bus with the accessibility services, and
+    # Python's AT-SPI bindings to read and drive the program.
+    packages+=(lintian devscripts appstream reuse)
     packages+=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
     [ "$group" = test ] || packages+=(libopencv-imgproc-dev)
     ;;
