@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon in the layout of a freedesktop icon theme:
 //   make_icon DIR    DIR/<n>x<n>/apps/pelmora.png for each size, and
 //                    DIR/scalable/apps/pelmora.svg

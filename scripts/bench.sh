@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up and memory benchmark: builds the program and a minimal Qt Widgets
 # peer (a window of the main window's size with one button) into
 # build-bench/, then, in one private Xvfb with openbox, starts each of them

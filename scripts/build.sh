@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds into build/; extra arguments go to CMake, also when
 # build/ is already configured (see configure.sh).
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by build.sh and test.sh.
 # configure DIR [SETUP...] -- [ARGS...]: configures the tree DIR with Ninja,
 # SETUP and ARGS the first time. Later only ARGS count: given any, the tree

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian/Ubuntu packages of a group that are missing:
 #   scripts/deps.sh [GROUP]     (default build)
 # "build" for building and running the program; "test" for the test suite;
@@ -24,11 +27,11 @@ test | bench)
     # distribution still has both, Arimo, TeX Gyre Bonum.
     optional+=(fonts-liberation2)
     packages+=(fonts-croscore tex-gyre)
-    # The package's checks (lintian, hardening-check, appstreamcli); the
-    # accessibility and Wayland tests: a headless compositor, a session bus
-    # with the accessibility services, and Python's AT-SPI bindings to read
-    # and drive the program.
-    packages+=(lintian devscripts appstream)
+    # The package's checks (lintian, hardening-check, appstreamcli) and the
+    # files' licences (reuse); the accessibility and Wayland tests: a
+    # headless compositor, a session bus with the accessibility services, and
+    # Python's AT-SPI bindings to read and drive the program.
+    packages+=(lintian devscripts appstream reuse)
     packages+=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
     [ "$group" = test ] || packages+=(libopencv-imgproc-dev)
     ;;

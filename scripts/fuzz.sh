@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes the layout reader: installs clang and its fuzzing runtime when
 # missing, builds fuzz/ into build-fuzz/, seeds it from the real layouts and
 # the regression inputs (fuzz/regressions/) and runs it for a bounded time.

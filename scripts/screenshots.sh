@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds, takes the README's pictures of the real program under Xvfb (the
 # e2e_screenshots test) and copies them into docs/screenshots/. The build
 # folder is build/ unless another is named: scripts/screenshots.sh <folder>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs every test; then builds a second
 # tree, build-asan/, with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test again there. PELMORA_SKIP_SANITIZE=1 leaves that second

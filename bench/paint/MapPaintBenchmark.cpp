@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the map paints, and how its fifty-one flood fills compare with
 // OpenCV's fill and with the memory floor, all on the same surface in one run;
 // at device pixel ratio 1 and again at 2, where the map has four times the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer the start-up benchmark compares the program with: the least a Qt
 // Widgets program can be with a window of the main window's size and one
 // button on it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the program by handler_fault.sh.
 // - The facts window's date formatting throws once, with the text of
 //   PELMORA_FAULT_DATE, so that a state's click handler fails as any handler

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints points of the map for the end-to-end scripts, from the program's
 // own tables, one a line, in map-control pixels:
 //   seeds        "<Key> <x> <y>" for every flood-fill seed (inside its state)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The About window's mail labels (Front and Back page) and the book's cover
 # hand their addresses to the desktop's opener, xdg-open. With an opener that
 # records its arguments each address arrives whole as its one argument; with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The About window keeps the page it shows while another program has the
 # focus and gives it back (as on coming back from the mail program that a
 # click on the address opened). Opened anew, it shows its Front page.

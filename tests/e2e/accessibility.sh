@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as assistive technology sees it, over the real AT-SPI bus of a
 # private D-Bus session: the main window's tree, a state pressed through the
 # map's action opening its facts, which read as captioned values, and the

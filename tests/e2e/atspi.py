@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads and works a running program's windows and controls over the
 accessibility bus (AT-SPI), as a screen reader does.
 

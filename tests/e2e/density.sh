@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program at device pixel ratio 2 (QT_SCALE_FACTOR=2): its windows
 # are twice their size in device pixels; the states show their colours and
 # the sea its background; the labels are drawn at full resolution, not

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the layouts' faces and their usual look-alikes are all missing, the
 # windows still open in whatever face the system falls back to, and nothing
 # is said about fonts: the program runs with a private font configuration

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # An exception raised in a state's click handler is reported in a message
 # box with its text and the program goes on: a preloaded library makes the
 # facts window's date formatting throw once (and logs the text of each box

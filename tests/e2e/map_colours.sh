@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every state shows its fill colour at each of its seed points: the seven
 # colours the main window's layout gives, silver (the map's default) for the
 # rest. The labels are hidden first, since some are written over a seed.

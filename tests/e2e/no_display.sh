@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Without a display the program says so in one line and ends with status 1.
 set -uo pipefail
 PELMORA=${PELMORA:?path to the pelmora binary}

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A press on the map outside every state's click rectangle opens nothing:
 # no facts window follows and the main window stays the active one.
 source "$(dirname "$0")/screen.sh"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers over session.sh for the tests that look at the screen: screenshots,
 # pixel colours, points from the program's own tables (pelmora_e2e_points).
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"

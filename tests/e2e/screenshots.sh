@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures of the real program for the README: the main window and the facts
 # window of California, and the main window again at device pixel ratio 2
 # (main-window@2x.png), each cropped to the window with its frame, as PNG

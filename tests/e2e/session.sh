@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end tests: a private X server with a small window
 # manager, or a private Wayland compositor and session bus; the program under
 # test; and clean-up of every process started, by its id, and of the private

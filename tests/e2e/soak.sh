@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Soak: thousands of random presses on the map (any button, Shift/Ctrl/Alt,
 # some double-clicks). Every press inside a state's click rectangle must open
 # exactly that state's facts window, which is closed again (Alt+F4 or the

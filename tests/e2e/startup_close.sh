@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program starts with its main window centred on the screen; two toggles
 # hide the map's labels and bring them back; Alt+A opens the About window
 # and closing it returns; Alt+C ends the program with status 0.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A press at each state's click point, taken from the program's own hit
 # table, opens that state's facts window; closing it returns to the main
 # window.

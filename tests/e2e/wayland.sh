@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # On a Wayland desktop, with no X display and no platform chosen, the program
 # runs natively through Qt's Wayland plugin: its main window comes up with
 # the map drawn on it and answers over the accessibility bus, a state

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes one fontconfig configuration per font set the program can meet.
 
     fontsets.py OUTDIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TestMain.h"
 
 #include "LayoutCheck.h"
@@ -18,7 +21,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         const QDir dir(QStringLiteral(PELMORA_FUZZ_REGRESSIONS));
-        const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+        QStringList names = dir.entryList(QDir::Files, QDir::Name);
+        // Each input's licence is in a NAME.license beside it, which is no input.
+        names.removeIf([](const QString &name) { return name.endsWith(u".license"); });
         QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << dir.filePath(name);

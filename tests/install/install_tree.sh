@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` of the build tree into a scratch DESTDIR puts the program,
 # a valid menu entry that starts it, the icon at every theme size, a valid
 # software-centre entry for that menu entry, and a manual page that names

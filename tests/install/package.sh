@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package holds the installed files and depends on the packages
 # that bring what the program needs at run time: every Qt library it links,
 # the X11 and Wayland platform plugins, and the fonts its layouts' faces fall

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Controls on a screen of twice the density (run with QT_SCALE_FACTOR=2).
 #include "BitBtn.h"
 #include "Form.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a paint event's surface lies: the window's own pixels under the
 // widget when Qt paints it whole on a 32-bit image, an image of its own
 // drawn through the painter otherwise; the pixels shown are the same.

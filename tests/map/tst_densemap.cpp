@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map control on a screen denser than 1 (run with QT_SCALE_FACTOR at 2
 // and at 1.5): drawn at the screen's own resolution straight on the window,
 // pressed in logical coordinates, and drawn at whatever ratio it is

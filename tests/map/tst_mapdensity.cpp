@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map's drawing on surfaces of every device pixel ratio Qt gives: the
 // lines, drawn at device resolution, still close every state's area, and
 // the fills and labels keep to the areas and boxes the canvas makes of them.
