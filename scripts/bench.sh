@@ -16,14 +16,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21} # the machine's spread needs about 20 to settle a median
-build=build-bench
+build=build-bench # the bench preset's tree
 
 scripts/deps.sh bench # Xvfb, openbox and the X tools
-# Figures are taken from a Release build: a tree configured otherwise is
-# configured again.
-grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" ||
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELMORA_BENCH=ON -DBUILD_TESTING=OFF
-cmake --build "$build" --target pelmora startup_peer first_frame_stamp
+# Figures are taken from a Release build (the bench preset): a tree
+# configured otherwise is configured again.
+grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" || cmake --preset bench
+cmake --build --preset bench --target pelmora startup_peer first_frame_stamp
 
 export PELMORA=$PWD/$build/pelmora
 source tests/e2e/session.sh

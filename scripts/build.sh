@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Pelmora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Configures and builds into build/; extra arguments go to CMake, also when
-# build/ is already configured (see configure.sh).
+# Configures build/ with the default preset (CMakePresets.json) and builds
+# it; extra arguments go to CMake, also when build/ is already configured
+# (see configure.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure.sh
-configure build -- "$@"
-cmake --build build
+configure default build -- "$@"
+cmake --build --preset default

@@ -2,21 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by build.sh and test.sh.
-# configure DIR [SETUP...] -- [ARGS...]: configures the tree DIR with Ninja,
-# SETUP and ARGS the first time. Later only ARGS count: given any, the tree
-# is configured again with them, and says so; it keeps every setting it had
-# that they do not change. (CMake would ignore them if the tree were just
-# built again.)
+# configure PRESET DIR [-- ARGS...]: configures DIR, the tree of the
+# configure preset PRESET (CMakePresets.json), with the preset and ARGS the
+# first time. Later only ARGS count: given any, the tree is configured again
+# with them alone, and says so; it keeps every setting it had that they do
+# not change, the preset's too. (CMake would ignore them if the tree were
+# just built again.)
 configure() {
-    local dir=$1 setup=()
-    shift
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-        setup+=("$1")
-        shift
-    done
-    [ $# -eq 0 ] || shift
+    local preset=$1 dir=$2
+    shift 2
+    [ "${1:-}" != -- ] || shift
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja "${setup[@]}" "$@"
+        cmake --preset "$preset" "$@"
     elif [ $# -gt 0 ]; then
         echo "$dir/ is already configured: configuring it again with $*" >&2
         cmake -S . -B "$dir" "$@"

@@ -14,14 +14,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${PELMORA_FUZZ_SECONDS:-60}}
-build=build-fuzz
+build=build-fuzz # the fuzz preset's tree
 target=$build/fuzz/fuzz_layout
 
 scripts/deps.sh fuzz
 
-[ -f "$build/build.ninja" ] ||
-    cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPELMORA_FUZZ=ON -DBUILD_TESTING=OFF
-cmake --build "$build" --target fuzz_layout
+[ -f "$build/build.ninja" ] || cmake --preset fuzz
+cmake --build --preset fuzz
 
 # Seeds: the real layouts, read into the fuzz form instead of their own.
 # The map control is no kit class, so its block is left out; the About

@@ -4,12 +4,13 @@
 
 # Builds, takes the README's pictures of the real program under Xvfb (the
 # e2e_screenshots test) and copies them into docs/screenshots/. The build
-# folder is build/ unless another is named: scripts/screenshots.sh <folder>
+# folder is build/ unless another is named: scripts/screenshots.sh <folder>;
+# either is configured with the default preset the first time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 scripts/deps.sh test
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja
+[ -f "$build/build.ninja" ] || cmake --preset default -B "$build"
 cmake --build "$build"
 (cd "$build" && ctest -R '^e2e_screenshots$' --output-on-failure)
 mkdir -p docs/screenshots
