@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -15,7 +16,7 @@ std::optional<TPair> pairOf(std::optional<TUSState> a, std::optional<TUSState> b
 {
     if (!a || !b || *a == *b)
         return std::nullopt;
-    return std::minmax(std::size_t(*a), std::size_t(*b));
+    return TPair(std::size_t(std::min(*a, *b)), std::size_t(std::max(*a, *b)));
 }
 
 } // namespace
@@ -79,7 +80,7 @@ std::optional<TUSState> TStateNeighbours::Toward(TUSState from, TMapDirection di
         const QPointF offset = Centre(info.state) - Centre(from);
         const qreal distance = std::hypot(offset.x(), offset.y());
         const qreal cosine = QPointF::dotProduct(offset, unit) / distance;
-        if (cosine < M_SQRT1_2) // more than 45 degrees off
+        if (cosine < 1 / std::numbers::sqrt2) // more than 45 degrees off
             continue;
         if (Border(from, info.state) && cosine > bestCosine) {
             bestCosine = cosine;

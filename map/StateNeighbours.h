@@ -26,8 +26,8 @@ public:
 
     explicit TStateNeighbours(const TStateAreas &areas);
 
-    // The map's neighbours, worked out the first time anyone asks (about a
-    // millisecond): nothing at start-up pays for them.
+    // The map's neighbours, worked out the first time anyone asks (a few
+    // milliseconds): nothing at start-up pays for them.
     static const TStateNeighbours &Map();
 
     bool Border(TUSState a, TUSState b) const { return m_borders[std::size_t(a)][std::size_t(b)]; }

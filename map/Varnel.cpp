@@ -168,7 +168,8 @@ TtarvVarnel::TKeyAction TtarvVarnel::KeyAction(const QKeyEvent &event) const
         break;
     }
     const QString text = event.text();
-    const bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    const bool printable =
+        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
     return printable && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? TKeyAction::Type : TKeyAction::None;
 }
 

@@ -104,6 +104,7 @@ int main(int argc, char *argv[])
     }
     if (!std::strcmp(mode, "about"))
         return printAboutPoints(argc, argv, out);
-    QTextStream(stderr) << "usage: " << argv[0] << " seeds | labels | clicks | hit X Y [X Y ...] | ring KEY RATIO | about\n";
+    QTextStream(stderr) << "usage: " << argv[0]
+                        << " seeds | labels | clicks | hit X Y [X Y ...] | ring KEY RATIO | about\n";
     return 2;
 }

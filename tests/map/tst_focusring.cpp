@@ -194,7 +194,8 @@ void tst_FocusRing::ringMarksTheStatesEdge()
                 first = where(x, y);
         }
     }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels not as expected, the first at %2").arg(wrong).arg(first)));
+    QVERIFY2(wrong == 0,
+             qPrintable(QStringLiteral("%1 pixels not as expected, the first at %2").arg(wrong).arg(first)));
 }
 
 // One of the two dash colours stands out at least 3:1 from any fill the

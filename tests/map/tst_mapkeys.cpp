@@ -148,7 +148,8 @@ private Q_SLOTS:
         for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
             const QByteArray name = QTest::toString(Qt::Key(key));
             QTest::addRow("%s on Texas", name.constData()) << key << Texas << Alaska << Raised(Texas);
-            QTest::addRow("%s on a silent Delaware", name.constData()) << key << Delaware << Delaware << Raised(Maryland);
+            QTest::addRow("%s on a silent Delaware", name.constData())
+                << key << Delaware << Delaware << Raised(Maryland);
             QTest::addRow("%s on a silent Alaska", name.constData()) << key << Alaska << Alaska << Raised();
         }
     }
@@ -176,7 +177,9 @@ private Q_SLOTS:
     void failingHandler()
     {
         MessageBoxCloser boxes;
-        m_map->SetStateClick(Texas, TNotifyEvent(m_map, [](TObject *) { throw Exception(QStringLiteral("no facts today")); }));
+        m_map->SetStateClick(Texas, TNotifyEvent(m_map, [](TObject *) {
+                                 throw Exception(QStringLiteral("no facts today"));
+                             }));
         const TMapPoint at = ClickPoint(Texas);
         QTest::mouseClick(m_map, Qt::LeftButton, {}, QPoint(at.x, at.y));
         QTRY_COMPARE(boxes.texts, QStringList{"no facts today"});

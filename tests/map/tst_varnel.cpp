@@ -138,7 +138,8 @@ private Q_SLOTS:
         map.SetTabOrder(3);
         QCOMPARE(map.focusPolicy(), Qt::TabFocus);
         const QString stored = TLayoutWriter::Write(map);
-        QVERIFY(stored.contains(QStringLiteral("  WyomingColor = clSilver\n  TabOrder = 3\n  TabStop = True\n  Version")));
+        QVERIFY(stored.contains(
+            QStringLiteral("  WyomingColor = clSilver\n  TabOrder = 3\n  TabStop = True\n  Version")));
         map.SetTabStop(false);
         QCOMPARE(map.focusPolicy(), Qt::NoFocus);
     }
