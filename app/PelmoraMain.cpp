@@ -8,11 +8,17 @@
 #include "PelmoraFacts.h"
 #include "Published.h"
 
+#include <QShortcut>
+
 TfPelmoraMain *fPelmoraMain = nullptr;
 
 TfPelmoraMain::TfPelmoraMain(QWidget *owner) : TForm(owner)
 {
     LoadLayout(*this, QStringLiteral(":/app/PelmoraMain.layout"));
+    // The map is no tab stop here: F6, the desktop's key between panes, takes
+    // the keyboard into it, and Esc or F6 there gives it back.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)})
+        connect(new QShortcut(key, this), &QShortcut::activated, tarvVarnel1, &TtarvVarnel::TakeFocus);
 }
 
 void TfPelmoraMain::btnAboutClick(TObject *)

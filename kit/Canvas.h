@@ -76,6 +76,9 @@ public:
 
     QImage *Surface() const { return m_surface; }
     void SetSurface(QImage *surface) { m_surface = surface; }
+    // The surface to draw on, asked of the source first if there is none:
+    // for an owner that writes device pixels the canvas has no operation for.
+    QImage *DrawingSurface() { return drawingSurface(); }
     // Called when something is to be drawn or read without a surface; it may
     // give the canvas one through SetSurface.
     void SetSurfaceSource(std::function<void()> source) { m_surfaceSource = std::move(source); }

@@ -179,7 +179,7 @@ void TControl::SetParentFont(bool value)
 void TControl::SetTabStop(bool value)
 {
     m_tabStop = value;
-    m_widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+    m_widget->setFocusPolicy(value ? TabStopFocus() : Qt::NoFocus);
 }
 
 TControl *TControl::Parent() const

@@ -137,6 +137,9 @@ protected:
     static int BoundedPosition(int value);
     static int BoundedExtent(int value);
 
+    // How a tab stop takes the keyboard: by Tab and by a click unless a
+    // class says otherwise.
+    virtual Qt::FocusPolicy TabStopFocus() const { return Qt::StrongFocus; }
     virtual void CreateWnd();
     virtual void DestroyWnd();
     virtual void ColorChanged();

@@ -75,10 +75,15 @@ void TCustomControl::MouseDown(TMouseButton button, TShiftState shift, int x, in
 
 void TCustomControl::PresentCanvas()
 {
+    PresentCanvas(rect());
+}
+
+void TCustomControl::PresentCanvas(const QRegion &region)
+{
     if (!HandleAllocated() || !isVisible())
         return;
     m_presenting = true;
-    repaint();
+    repaint(region);
     m_presenting = false;
 }
 

@@ -7,6 +7,7 @@
 #include "Control.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -56,8 +57,10 @@ protected:
     virtual void Paint();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     // Shows what has been drawn on the canvas outside Paint, without
-    // repainting (a repaint if nothing was).
+    // repainting (a repaint if nothing was): all of it, or only what lies in
+    // `region`, the one part that changed.
     void PresentCanvas();
+    void PresentCanvas(const QRegion &region);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

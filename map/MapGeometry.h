@@ -19,6 +19,10 @@ struct TMapPoint
     friend constexpr bool operator==(const TMapPoint &, const TMapPoint &) = default;
 };
 
+// The map control's own size, in which every line of the map lies.
+constexpr int MapWidth = 796;
+constexpr int MapHeight = 508;
+
 // Framed like Rectangle(x1, y1, x2, y2): corners (x1, y1) and (x2 - 1, y2 - 1).
 struct TInsetRect
 {

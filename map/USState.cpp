@@ -30,6 +30,25 @@ QStringView StateAbbreviation(TUSState state)
     return StateInfo(state).label.right(2);
 }
 
+std::optional<TUSState> StateTypedTo(QStringView typed, TUSState current)
+{
+    if (typed.isEmpty())
+        return std::nullopt;
+    const auto startsWith = [](TUSState state, QStringView text) {
+        return StateDisplayName(state).startsWith(text, Qt::CaseInsensitive);
+    };
+    const QStringView initial = typed.first(1);
+    const bool oneLetter = typed.count(typed.front(), Qt::CaseInsensitive) == typed.size();
+    // The states in alphabetical order from the one after `current`, or from the first.
+    const int start = oneLetter && startsWith(current, initial) ? int(current) + 1 : 0;
+    for (int i = 0; i < StateCount; ++i) {
+        const TUSState state = USStates[std::size_t((start + i) % StateCount)].state;
+        if (startsWith(state, oneLetter ? initial : typed))
+            return state;
+    }
+    return std::nullopt;
+}
+
 QString StateColorPropertyName(TUSState state)
 {
     return StateInfo(state).key + QLatin1String("Color");

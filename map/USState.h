@@ -108,6 +108,13 @@ QString StateDisplayName(TUSState state);
 // "NH": every label ends in it; a few labels point at a small state from the sea.
 QStringView StateAbbreviation(TUSState state);
 
+// Where typing a name leads from the `current` state: the first state, in
+// alphabetical order, whose display name starts with `typed`, ignoring case
+// ("new y" is New York). One letter, or the same letter typed again and
+// again, goes to the next state after `current` with that initial when
+// `current` has it, round to the first. None when no name starts so.
+std::optional<TUSState> StateTypedTo(QStringView typed, TUSState current);
+
 QString StateColorPropertyName(TUSState state); // "AlabamaColor"
 QString StateClickEventName(TUSState state);    // "OnAlabamaClick"
 

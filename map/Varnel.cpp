@@ -3,25 +3,55 @@
 
 #include "Varnel.h"
 
+#include "FocusRing.h"
 #include "HitTable.h"
 #include "MapGeometry.h"
 #include "MapPainter.h"
 #include "ProtectedCall.h"
 #include "Published.h"
+#include "StateAreas.h"
+#include "StateNeighbours.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace {
+
+std::optional<TMapDirection> directionOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return TMapDirection::Up;
+    case Qt::Key_Right:
+        return TMapDirection::Right;
+    case Qt::Key_Down:
+        return TMapDirection::Down;
+    case Qt::Key_Left:
+        return TMapDirection::Left;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 TtarvVarnel::TtarvVarnel(QWidget *owner) : TCustomControl(owner)
 {
     SetControlStyle((ControlStyle() | csFramed | csReplicatable | csReflector) & ~csAcceptsControls);
-    SetHeight(508);
-    SetWidth(796);
+    SetHeight(MapHeight);
+    SetWidth(MapWidth);
     m_showAbbreviations = true;
     Canvas().Pen().SetColor(TMapPainter::LineColor);
     m_version = QStringLiteral("TtarvVarnel 1.6; " PELMORA_MAKER_NAME " 2000");
     m_colors.fill(clSilver);
     setAccessibleName(QStringLiteral("Map of the United States"));
 }
+
+TtarvVarnel::~TtarvVarnel() = default;
 
 void TtarvVarnel::SetShowStateAbbreviations(bool value)
 {
@@ -39,11 +69,16 @@ void TtarvVarnel::CreateWnd()
 void TtarvVarnel::Paint()
 {
     QScopedValueRollback painting(m_painting, true);
+    // A surface drawn anew has no ring on it to take off.
+    if (m_ring)
+        m_ring->Forget();
     // The colour every state's drawing gives the brush back.
     Canvas().Brush().SetColor(clSilver);
     TMapPainter(Canvas()).DrawLines();
     for (const TStateDrawing &drawing : StatePaintOrder)
         SetStateColor(drawing.state, StateColor(drawing.state));
+    if (hasFocus())
+        DrawFocusRing();
 }
 
 void TtarvVarnel::SetStateColor(TUSState state, TColor value)
@@ -63,11 +98,21 @@ void TtarvVarnel::SetStateColor(TUSState state, TColor value)
         return;
     }
 
+    if (m_painting) {
+        TMapPainter(Canvas()).DrawState(state, value, m_showAbbreviations);
+        if (changed)
+            Refresh();
+        return;
+    }
+    // The state is drawn under the ring, which goes back over it.
+    QImage *surface = Canvas().DrawingSurface();
+    const bool ringed = surface && m_ring && m_ring->Drawn();
+    if (ringed)
+        m_ring->Erase(*surface);
     TMapPainter(Canvas()).DrawState(state, value, m_showAbbreviations);
-    if (!m_painting)
-        PresentCanvas();
-    if (changed)
-        Refresh();
+    if (ringed)
+        DrawFocusRing();
+    PresentCanvas();
 }
 
 void TtarvVarnel::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -75,6 +120,170 @@ void TtarvVarnel::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     TCustomControl::MouseDown(button, shift, x, y);
     if (const std::optional<TUSState> state = StateAt(x, y))
         m_events[int(*state)](this);
+}
+
+void TtarvVarnel::SetCurrentState(TUSState state)
+{
+    if (state == m_current)
+        return;
+    const TUSState from = m_current;
+    m_current = state;
+    ShowFocusRing(from);
+    AnnounceCurrentState();
+}
+
+void TtarvVarnel::TakeFocus()
+{
+    if (hasFocus())
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    m_focusFrom = focused && focused->window() == window() ? focused : nullptr;
+    setFocus(Qt::ShortcutFocusReason);
+}
+
+TtarvVarnel::TKeyAction TtarvVarnel::KeyAction(const QKeyEvent &event) const
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    // Space is a letter of a name being typed, and presses otherwise.
+    const bool typing = !m_typed.isEmpty() && m_typedAt.isValid()
+        && m_typedAt.elapsed() <= QApplication::keyboardInputInterval();
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        return plain ? TKeyAction::Move : TKeyAction::None;
+    case Qt::Key_Home:
+        return plain ? TKeyAction::First : TKeyAction::None;
+    case Qt::Key_End:
+        return plain ? TKeyAction::Last : TKeyAction::None;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return plain ? TKeyAction::Press : TKeyAction::None;
+    case Qt::Key_Space:
+        return !plain ? TKeyAction::None : typing ? TKeyAction::Type : TKeyAction::Press;
+    case Qt::Key_Escape:
+    case Qt::Key_F6:
+        return m_focusFrom && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? TKeyAction::GiveBack
+                                                                                : TKeyAction::None;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    const bool printable =
+        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    return printable && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? TKeyAction::Type : TKeyAction::None;
+}
+
+bool TtarvVarnel::event(QEvent *event)
+{
+    // A key the map acts on is no shortcut while the map has the keyboard:
+    // the window's F6, a dialog's Esc.
+    if (event->type() == QEvent::ShortcutOverride && KeyAction(*static_cast<QKeyEvent *>(event)) != TKeyAction::None) {
+        event->accept();
+        return true;
+    }
+    return TCustomControl::event(event);
+}
+
+void TtarvVarnel::keyPressEvent(QKeyEvent *event)
+{
+    const TKeyAction action = KeyAction(*event);
+    if (action != TKeyAction::Type)
+        m_typed.clear();
+    switch (action) {
+    case TKeyAction::None:
+        event->ignore();
+        return;
+    case TKeyAction::Move:
+        if (const std::optional<TUSState> next = TStateNeighbours::Map().Toward(m_current, *directionOf(event->key())))
+            SetCurrentState(*next);
+        break;
+    case TKeyAction::First:
+        SetCurrentState(USStates.front().state);
+        break;
+    case TKeyAction::Last:
+        SetCurrentState(USStates.back().state);
+        break;
+    case TKeyAction::Press:
+        PressPart(int(m_current));
+        break;
+    case TKeyAction::Type:
+        Type(event->text());
+        break;
+    case TKeyAction::GiveBack:
+        if (QWidget *from = m_focusFrom)
+            from->setFocus(Qt::ShortcutFocusReason);
+        break;
+    }
+    event->accept();
+}
+
+void TtarvVarnel::Type(const QString &text)
+{
+    if (!m_typedAt.isValid() || m_typedAt.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_typed += text;
+    m_typedAt.start();
+    if (const std::optional<TUSState> state = StateTypedTo(m_typed, m_current))
+        SetCurrentState(*state);
+}
+
+void TtarvVarnel::focusInEvent(QFocusEvent *)
+{
+    ShowFocusRing(std::nullopt);
+    // After Qt's own word on the map, which names no state.
+    QMetaObject::invokeMethod(this, [this] { AnnounceCurrentState(); }, Qt::QueuedConnection);
+}
+
+void TtarvVarnel::focusOutEvent(QFocusEvent *event)
+{
+    // Without the keyboard the map is exactly what it is without a ring: a
+    // whole paint.
+    update();
+    // Another window taking the keyboard for a while (the facts) leaves the
+    // way back as it is.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_focusFrom.clear();
+}
+
+void TtarvVarnel::DrawFocusRing()
+{
+    QImage *surface = Canvas().Surface();
+    if (!surface)
+        return;
+    const qreal ratio = surface->devicePixelRatio();
+    // Worked out the first time the map has the keyboard at this ratio.
+    if (!m_ring || m_ring->Ratio() != ratio)
+        m_ring = std::make_unique<TFocusRing>(TStateAreas(ratio));
+    m_ring->Draw(*surface, m_current);
+}
+
+void TtarvVarnel::ShowFocusRing(std::optional<TUSState> from)
+{
+    if (!hasFocus())
+        return;
+    // On the picture of what the window shows; a paint makes it if there is
+    // none yet, and draws the ring on the current state itself. Nothing
+    // while the map is not shown.
+    if (!Canvas().DrawingSurface())
+        return;
+    if (!m_ring || m_ring->Drawn() != m_current)
+        DrawFocusRing();
+    QRegion changed(m_ring->Bounds(m_current));
+    if (from)
+        changed += m_ring->Bounds(*from);
+    PresentCanvas(changed);
+}
+
+void TtarvVarnel::AnnounceCurrentState()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(int(m_current)); // the parts come first among the children
+    QAccessible::updateAccessibility(&focus);
 }
 
 std::optional<TUSState> TtarvVarnel::StateAt(int x, int y) const
@@ -89,7 +298,8 @@ TAccessibleParts::TPart TtarvVarnel::Part(int index) const
     QRect rect;
     for (const THitRect &r : HitEntry(state).rects)
         rect |= QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
-    return {StateDisplayName(state), StateAbbreviation(state).toString(), rect};
+    return {StateDisplayName(state), StateAbbreviation(state).toString(), rect, QAccessible::PushButton, false,
+            state == m_current && hasFocus()};
 }
 
 int TtarvVarnel::PartAt(QPoint point) const
@@ -121,6 +331,8 @@ const TClassInfo &TtarvVarnel::StaticClassInfo()
         c.properties.push_back(ControlProperty::ShowHint());
         c.properties.push_back(ControlProperty::ParentShowHint());
         c.properties.push_back(ControlProperty::PopupMenu());
+        c.properties.push_back(ControlProperty::TabOrder());
+        c.properties.push_back(ControlProperty::TabStop(false));
         c.properties.push_back(ControlProperty::Visible());
         c.properties.push_back(String<TtarvVarnel>(QStringLiteral("Version"), &TtarvVarnel::Version,
                                                    &TtarvVarnel::SetVersion, AlwaysStored{}));

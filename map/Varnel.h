@@ -8,7 +8,14 @@
 #include "StateFacts.h"
 #include "USState.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+
 #include <array>
+#include <memory>
+#include <optional>
+
+class TFocusRing;
 
 // The map of the fifty states: drawn anew on every paint from fixed lines,
 // each state flood-filled in its colour and labelled; a press inside a
@@ -16,12 +23,22 @@
 // the facts of every state, for whoever shows them. Assistive technology
 // reads it as the map with the fifty states as its parts, in alphabetical
 // order, each pressed as a left press at its click point would.
+//
+// Keys reach every state: the arrows go to the state that way (see
+// TStateNeighbours::Toward), typing a name jumps to it, Home and End go to
+// the first and last state alphabetically, and Enter or Space presses the
+// state as a left press at its click point does. While the map has the
+// keyboard, a ring marks that state (TFocusRing) and assistive technology is
+// told of it as the focused part. The map is no tab stop unless its TabStop
+// is set, and a click never gives it the keyboard; TakeFocus gives it the
+// keyboard from another control, which Esc or F6 gives it back to.
 class TtarvVarnel : public TCustomControl, public TAccessibleParts
 {
     PELMORA_PUBLISHED
 
 public:
     explicit TtarvVarnel(QWidget *owner = nullptr);
+    ~TtarvVarnel() override;
 
     bool ShowStateAbbreviations() const { return m_showAbbreviations; }
     // Stores the switch and repaints, whether or not it changed.
@@ -45,6 +62,15 @@ public:
     // the point among those with a click handler.
     std::optional<TUSState> StateAt(int x, int y) const;
 
+    // The state the keys are on: Alabama, the first alphabetically, until
+    // keys move it. It stays when the map loses the keyboard.
+    TUSState CurrentState() const { return m_current; }
+    void SetCurrentState(TUSState state);
+
+    // Gives the map the keyboard from the control in its window that has it,
+    // which Esc, F6 or Shift+F6 then give it back to.
+    void TakeFocus();
+
     int PartCount() const override { return StateCount; }
     TPart Part(int index) const override;
     int PartAt(QPoint point) const override;
@@ -54,11 +80,33 @@ protected:
     void CreateWnd() override;
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    Qt::FocusPolicy TabStopFocus() const override { return Qt::TabFocus; }
+
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    enum class TKeyAction { None, Move, First, Last, Press, Type, GiveBack };
+    TKeyAction KeyAction(const QKeyEvent &event) const;
+    void Type(const QString &text);
+    // Draws the ring on the current state over the canvas's surface.
+    void DrawFocusRing();
+    // Moves the ring from `from` (none: from nowhere) to the current state
+    // on the picture of what the window shows, and shows the two rectangles.
+    void ShowFocusRing(std::optional<TUSState> from);
+    // Tells assistive technology that the current state has the keyboard.
+    void AnnounceCurrentState();
+
     bool m_showAbbreviations = true;
     QString m_version;
     bool m_painting = false;
     std::array<TNotifyEvent, StateCount> m_events;
     std::array<TColor, StateCount> m_colors{};
+    TUSState m_current = USStates.front().state;
+    std::unique_ptr<TFocusRing> m_ring; // made for the ratio of the surface it was last drawn on
+    QPointer<QWidget> m_focusFrom;      // where Esc and F6 give the keyboard back
+    QString m_typed;                    // the name typed so far
+    QElapsedTimer m_typedAt;
 };

@@ -33,6 +33,8 @@ test | bench)
     # Python's AT-SPI bindings to read and drive the program.
     packages+=(lintian devscripts appstream reuse)
     packages+=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+    # The screen reader test: Orca, speaking into a silent stand-in.
+    packages+=(orca)
     [ "$group" = test ] || packages+=(libopencv-imgproc-dev)
     ;;
 fuzz)

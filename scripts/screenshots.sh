@@ -15,5 +15,6 @@ cmake --build "$build"
 (cd "$build" && ctest -R '^e2e_screenshots$' --output-on-failure)
 mkdir -p docs/screenshots
 cp "$build"/screenshots/main-window.png "$build"/screenshots/main-window@2x.png \
-    "$build"/screenshots/facts-window.png docs/screenshots/
+    "$build"/screenshots/facts-window.png "$build"/screenshots/focus-ring.png \
+    "$build"/screenshots/focus-ring@2x.png docs/screenshots/
 echo "docs/screenshots/: $(ls docs/screenshots | xargs)"

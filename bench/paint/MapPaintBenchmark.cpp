@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How fast the map paints, and how its fifty-one flood fills compare with
-// OpenCV's fill and with the memory floor, all on the same surface in one run;
+// How fast the map paints, how its fifty-one flood fills compare with
+// OpenCV's fill and with the memory floor, and what moving the focus ring
+// costs beside a whole paint, all on the same surface in one run;
 // at device pixel ratio 1 and again at 2, where the map has four times the
 // pixels.
 #include "Application.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -157,6 +159,30 @@ void benchFillFloor(benchmark::State &state, int pixels)
     state.counters["pixels"] = pixels;
 }
 
+// An arrow key moving the focus ring between Kansas and Missouri, as the
+// map handles it: the next state found, the ring taken off one state and
+// drawn on the other on the map's picture, and the two states' rectangles
+// shown on the window.
+void benchRingMove(benchmark::State &state, BenchMap *map)
+{
+    map->activateWindow();
+    QCoreApplication::processEvents();
+    map->setFocus();
+    map->SetCurrentState(TUSState::Kansas);
+    if (!map->hasFocus()) {
+        state.SkipWithError("the map has no keyboard focus");
+        return;
+    }
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    for (auto _ : state) {
+        QCoreApplication::sendEvent(map, map->CurrentState() == TUSState::Kansas ? &right : &left);
+        benchmark::DoNotOptimize(map->Canvas().Surface()->constBits());
+    }
+    if (map->CurrentState() != TUSState::Kansas && map->CurrentState() != TUSState::Missouri)
+        state.SkipWithError("the arrows led elsewhere");
+}
+
 // The paint's lines as the map draws them, without the fills and labels.
 void benchLines(benchmark::State &state, BenchMap *map)
 {
@@ -210,6 +236,7 @@ public:
             ratio(std::string("whole paint / OpenCV's 51 fills") + at, paint, opencv);
             ratio(std::string("lines alone / whole paint") + at, std::string("Paint/lines alone") + at, paint);
             ratio(std::string("labels alone / whole paint") + at, std::string("Paint/labels alone") + at, paint);
+            ratio(std::string("ring move / whole paint") + at, std::string("Keys/ring move") + at, paint);
         }
         ratio("whole paint at 2 / whole paint at 1", "Paint/whole map at 2", "Paint/whole map");
     }
@@ -267,6 +294,7 @@ int main(int argc, char *argv[])
         add("Paint/whole map", benchPaint, map);
         add("Paint/lines alone", benchLines, map);
         add("Paint/labels alone", benchLabels, map);
+        add("Keys/ring move", benchRingMove, map);
         add("Fills/51 span fills", benchFills, lined);
 #ifdef PELMORA_HAVE_OPENCV
         add("Fills/51 OpenCV floodFill", benchOpenCvFills, lined);

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -134,6 +135,90 @@ private Q_SLOTS:
         }
         QCOMPARE(fPelmoraMain->tarvVarnel1->focusPolicy(), Qt::NoFocus);
     }
+
+    // F6 and Shift+F6 take the keyboard into the map, at the state last
+    // visited; Esc and F6 give it back to the button that had it. A click
+    // on the map leaves the keyboard where it is.
+    void f6MovesBetweenTheButtonsAndTheMap_data()
+    {
+        QTest::addColumn<int>("in");
+        QTest::addColumn<int>("out");
+        QTest::newRow("F6, Esc") << int(Qt::Key_F6) << int(Qt::Key_Escape);
+        QTest::newRow("Shift+F6, F6") << int(Qt::SHIFT | Qt::Key_F6) << int(Qt::Key_F6);
+    }
+
+    void f6MovesBetweenTheButtonsAndTheMap()
+    {
+        QFETCH(int, in);
+        QFETCH(int, out);
+        TtarvVarnel *map = fPelmoraMain->tarvVarnel1;
+        QWindow *window = fPelmoraMain->windowHandle();
+        const auto key = [window](int combined) {
+            QTest::keyClick(window, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        };
+        fPelmoraMain->btnAbout->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fPelmoraMain->btnAbout);
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(5, 5)); // off every state
+        QCOMPARE(QApplication::focusWidget(), fPelmoraMain->btnAbout);
+
+        key(in);
+        QCOMPARE(QApplication::focusWidget(), map);
+        QTest::keyClicks(map, QStringLiteral("ore"));
+        QCOMPARE(map->CurrentState(), TUSState::Oregon);
+        key(out);
+        QCOMPARE(QApplication::focusWidget(), fPelmoraMain->btnAbout);
+        key(in);
+        QCOMPARE(map->CurrentState(), TUSState::Oregon);
+        key(out);
+        QCOMPARE(QApplication::focusWidget(), fPelmoraMain->btnAbout);
+    }
+
+    // Enter on the map opens the state's facts through the handler a click
+    // reaches; closing them gives the keyboard back to the map, on that
+    // state. The buttons' keys still work, and Tab goes on through them.
+    void enterOpensTheStatesFacts()
+    {
+        TtarvVarnel *map = fPelmoraMain->tarvVarnel1;
+        QWindow *window = fPelmoraMain->windowHandle();
+        fPelmoraMain->btnToggle->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fPelmoraMain->btnToggle);
+        QTest::keyClick(window, Qt::Key_F6);
+        QTest::keyClicks(map, QStringLiteral("tex"));
+
+        QString caption;
+        QTimer::singleShot(0, [&caption] {
+            auto *form = dynamic_cast<TForm *>(QApplication::activeModalWidget());
+            QVERIFY(form);
+            caption = form->Caption();
+            form->Close();
+        });
+        QTest::keyClick(map, Qt::Key_Return);
+        QCOMPARE(caption, QStringLiteral(" Facts About Texas"));
+        // The desktop gives the main window back its turn (the platform
+        // here has no window manager to do it).
+        fPelmoraMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fPelmoraMain));
+        QTRY_COMPARE(QApplication::focusWidget(), map);
+        QCOMPARE(map->CurrentState(), TUSState::Texas);
+
+        QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!map->ShowStateAbbreviations());
+        QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(map->ShowStateAbbreviations());
+        QCOMPARE(QApplication::focusWidget(), map);
+
+        QTest::keyClick(map, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != map);
+        const QList<QWidget *> buttons{fPelmoraMain->btnToggle, fPelmoraMain->btnAbout, fPelmoraMain->btnClose};
+        const qsizetype first = buttons.indexOf(QApplication::focusWidget());
+        QVERIFY(first >= 0);
+        for (qsizetype i = 1; i <= 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), buttons.at((first + i) % 3));
+        }
+    }
+
 };
 
 PELMORA_TEST_MAIN(TestMainWindow)

@@ -9,12 +9,17 @@
 //                point, where a press picks that state for certain
 //   hit X Y ...  the key of the state whose click rectangle holds each point,
 //                or "-" for none
+//   ring KEY R   "<x> <y> <RRGGBB>" for a few pixels spread along the focus
+//                ring of the state with that key, in device pixels at ratio
+//                R, and the colour each shows
 //   about        "<control> <x> <y>": the middle of each control of the About
 //                window that reacts to clicks, in the window's client pixels,
 //                as laid out on this display with this style and these fonts
 #include "AboutPelmora.h"
+#include "FocusRing.h"
 #include "HitTable.h"
 #include "MapGeometry.h"
+#include "StateAreas.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -47,6 +52,29 @@ int printAboutPoints(int argc, char *argv[], QTextStream &out)
     return 0;
 }
 
+// The ring drawn on a surface of one colour: the pixels it changes are its own.
+int printRingPoints(TUSState state, qreal ratio, QTextStream &out)
+{
+    QImage surface(qRound(MapWidth * ratio), qRound(MapHeight * ratio), QImage::Format_RGB32);
+    surface.fill(qRgb(0xFF, 0, 0xFF));
+    const QImage blank = surface;
+    TFocusRing(TStateAreas(ratio)).Draw(surface, state);
+    QList<QPoint> ring;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (surface.pixel(x, y) != blank.pixel(x, y))
+                ring << QPoint(x, y);
+        }
+    }
+    constexpr int Samples = 24;
+    for (int i = 0; i < Samples && !ring.isEmpty(); ++i) {
+        const QPoint p = ring.at(i * ring.size() / Samples);
+        out << p.x() << ' ' << p.y() << ' '
+            << QStringLiteral("%1").arg(surface.pixel(p) & RGB_MASK, 6, 16, QLatin1Char('0')).toUpper() << '\n';
+    }
+    return ring.isEmpty() ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,8 +101,13 @@ int main(int argc, char *argv[])
             out << hitKey(std::atoi(argv[i]), std::atoi(argv[i + 1])) << '\n';
         return 0;
     }
+    if (!std::strcmp(mode, "ring") && argc == 4) {
+        const std::optional<TUSState> state = StateFromKey(QString::fromLatin1(argv[2]));
+        return state ? printRingPoints(*state, std::atof(argv[3]), out) : 2;
+    }
     if (!std::strcmp(mode, "about"))
         return printAboutPoints(argc, argv, out);
-    QTextStream(stderr) << "usage: " << argv[0] << " seeds | labels | clicks | hit X Y [X Y ...] | about\n";
+    QTextStream(stderr) << "usage: " << argv[0]
+                        << " seeds | labels | clicks | hit X Y [X Y ...] | ring KEY RATIO | about\n";
     return 2;
 }

@@ -115,6 +115,25 @@ map_origin() {
     MY=$((Y + 2 * scale))
 }
 
+# expect_ring KEY: waits until pixels spread along the focus ring of the
+# state with that key show the ring, at the scale. Needs MX and MY
+# (map_origin).
+expect_ring() {
+    local list x y colour at=() want=() found=()
+    list=$(points ring "$1" "$scale")
+    while read -r x y colour; do
+        at+=($((MX + x)) $((MY + y)))
+        want+=("$colour")
+    done <<< "$list"
+    for _ in $(seq 30); do
+        screenshot "$workdir/ring.png"
+        mapfile -t found < <(pixels "$workdir/ring.png" "${at[@]}")
+        [ "${found[*]}" = "${want[*]}" ] && return 0
+        sleep 0.1
+    done
+    fail "the ring does not mark $1: ${found[*]}, not ${want[*]}"
+}
+
 # Fails unless the given window is (or soon becomes) the active one.
 expect_active() {
     for _ in $(seq 20); do

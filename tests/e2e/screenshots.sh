@@ -4,7 +4,9 @@
 
 # Pictures of the real program for the README: the main window and the facts
 # window of California, and the main window again at device pixel ratio 2
-# (main-window@2x.png), each cropped to the window with its frame, as PNG
+# (main-window@2x.png), each cropped to the window with its frame; and the
+# map's focus ring on Kansas at ratios 1 and 2 (focus-ring.png,
+# focus-ring@2x.png), cropped to the middle of the map; as PNG
 # files in the build's screenshots/ folder (scripts/screenshots.sh copies
 # them into docs/screenshots/).
 source "$(dirname "$0")/screen.sh"
@@ -37,9 +39,21 @@ main_picture() { # file
     grab "$main" "$1" $((FL + (2 + SX) * scale + scale / 2)) $((FT + (2 + SY + 8) * scale + scale / 2)) 800080
 }
 
+# The map with the keyboard on Kansas, its focus ring shown, cropped to the
+# middle of the country; with the keyboard back on the buttons.
+ring_picture() { # file
+    map_origin "$main"
+    xdotool key F6 type kan
+    expect_ring Kansas
+    convert "$workdir/ring.png" -crop $((300 * scale))x$((200 * scale))+$((MX + 222 * scale))+$((MY + 162 * scale)) \
+        +repage "$1"
+    xdotool key Escape
+}
+
 start_display
 start_program
 main_picture "$out/main-window.png"
+ring_picture "$out/focus-ring.png"
 
 map_origin "$main"
 xdotool mousemove $((MX + SX)) $((MY + SY)) click 1 mousemove 0 0
@@ -59,5 +73,6 @@ start_display 1920x1200
 scale=2
 QT_SCALE_FACTOR=$scale start_program
 main_picture "$out/main-window@2x.png"
+ring_picture "$out/focus-ring@2x.png"
 close_with_alt_c "$main"
 echo "PASS: $(cd "$out" && ls -- *.png | xargs)"

@@ -74,4 +74,8 @@ keys=$(sed -n "s/^ *Caption = '[^&']*&\(.\).*/\1/p" "$source_dir/app/PelmoraMain
 for key in $keys C S; do
     grep -q "^\.B Alt+$key\$" <<< "$manual" || fail "the manual page does not name Alt+$key"
 done
+# And the map's keys, which no caption marks.
+for key in F6 Shift+F6 Up Down Left Right Home End Enter Space Esc Tab; do
+    grep -qE "^\.BR? (.*[ \"])?${key//+/\\+}([ \"]|\$)" <<< "$manual" || fail "the manual page does not name $key"
+done
 echo "PASS"

@@ -130,6 +130,23 @@ private Q_SLOTS:
         QVERIFY(stored.contains(QStringLiteral("  TexasColor = 1193046\n")));
     }
 
+    // A window that wants the map in its Tab order sets TabStop; only then
+    // is it written, after the popup menu as the class publishes it.
+    void storesTabStopOnlyWhenOn()
+    {
+        TtarvVarnel map;
+        map.SetName(QStringLiteral("tarvVarnel1"));
+        QVERIFY(!map.TabStop());
+        map.SetTabStop(true);
+        map.SetTabOrder(3);
+        QCOMPARE(map.focusPolicy(), Qt::TabFocus);
+        const QString stored = TLayoutWriter::Write(map);
+        QVERIFY(stored.contains(
+            QStringLiteral("  WyomingColor = clSilver\n  TabOrder = 3\n  TabStop = True\n  Version")));
+        map.SetTabStop(false);
+        QCOMPARE(map.focusPolicy(), Qt::NoFocus);
+    }
+
     // Re-creating the window keeps the switch and the white labels.
     void recreatedWindowKeepsSwitchAndLabelColour()
     {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The map with a screen reader: Orca on the real accessibility bus, speaking
+# into a silent stand-in for the speech server (fakespeechd.py) that writes
+# down every utterance. F6 takes the keyboard into the map, K finds Kansas,
+# and five arrows walk from it: each state is spoken as the keys reach it.
+source "$(dirname "$0")/session.sh"
+
+private_dir workdir
+# Orca keeps its settings under the home folder: a private one, fresh.
+export HOME=$workdir XDG_CONFIG_HOME=$workdir/config XDG_DATA_HOME=$workdir/data XDG_CACHE_HOME=$workdir/cache
+speech=$workdir/speech.log
+touch "$speech"
+
+start_display
+start_accessibility_bus
+"$(dirname "$0")/fakespeechd.py" "$workdir/speech.sock" "$speech" &
+pids+=($!)
+for _ in $(seq "$tries"); do
+    [ -S "$workdir/speech.sock" ] && break
+    sleep 0.1
+done
+SPEECHD_ADDRESS=unix_socket:$workdir/speech.sock orca --replace >"$workdir/orca.log" 2>&1 &
+pids+=($!)
+
+# Waits until Orca has said a line matching the pattern since the mark.
+mark=0
+expect_spoken() {
+    for _ in $(seq "$tries"); do
+        tail -n +$((mark + 1)) "$speech" | grep -qE "$1" && { mark=$(wc -l < "$speech"); return 0; }
+        sleep 0.1
+    done
+    fail "Orca did not say '$1'; it said: $(tail -n +$((mark + 1)) "$speech" | tr '\n' '|')"
+}
+expect_spoken "^Screen reader on"
+
+start_program
+main=$(wait_window "United States of America")
+xdotool windowactivate --sync "$main"
+expect_spoken "United States of America.*frame"
+
+# Orca hears every key the program gets before the program acts on it: each
+# key waits for the state it leads to to be spoken, so none is held up
+# behind Orca's speech.
+xdotool key F6
+expect_spoken "^Alabama push button"
+xdotool key k
+expect_spoken "^Kansas push button"
+for step in Right:Missouri Right:Kentucky Up:Indiana Left:Illinois Down:Tennessee; do
+    xdotool key "${step%%:*}"
+    expect_spoken "^${step#*:} push button"
+done
+echo "Orca said: $(tr '\n' '|' < "$speech")"
+
+xdotool key Escape
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+c
+wait_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+echo "PASS"
