@@ -144,7 +144,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("in");
         QTest::addColumn<int>("out");
         QTest::newRow("F6, Esc") << int(Qt::Key_F6) << int(Qt::Key_Escape);
-        QTest::newRow("Shift+F6, F6") << int(Qt::SHIFT | Qt::Key_F6) << int(Qt::Key_F6);
+        QTest::newRow("Shift+F6, F6") << (Qt::SHIFT | Qt::Key_F6).toCombined() << int(Qt::Key_F6);
     }
 
     void f6MovesBetweenTheButtonsAndTheMap()
