@@ -13,9 +13,30 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <utility>
 
 namespace {
+
+// Tells assistive technology that the window and every object in it have
+// stopped being enabled, or become enabled again.
+void announceEnabledChange(QWidget *window)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    const std::function<void(QAccessibleInterface *)> announce = [&](QAccessibleInterface *iface) {
+        QAccessibleStateChangeEvent event(iface, changed);
+        QAccessible::updateAccessibility(&event);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (QAccessibleInterface *child = iface->child(i))
+                announce(child);
+        }
+    };
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window))
+        announce(iface);
+}
 
 // The form's client area: its viewport is the form's canvas.
 class FormScrollArea : public QScrollArea
@@ -158,6 +179,12 @@ int TForm::ShowModal()
     return m_modalResult;
 }
 
+bool TForm::WindowBlocked(const QWidget *widget)
+{
+    const auto *form = widget ? dynamic_cast<const TForm *>(widget->window()) : nullptr;
+    return form && form->Blocked();
+}
+
 QAccessible::Role TForm::AccessibleRole() const
 {
     return isModal() ? QAccessible::Dialog : QAccessible::Window;
@@ -203,6 +230,11 @@ bool TForm::event(QEvent *event)
         // Hidden by the program, not minimised: showing it again activates it anew.
         if (!event->spontaneous())
             m_activeForm = false;
+        break;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+        m_blocked = event->type() == QEvent::WindowBlocked;
+        announceEnabledChange(this);
         break;
     default:
         break;

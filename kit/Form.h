@@ -71,6 +71,12 @@ public:
     void PaintClient(QPainter &painter, const QRect &rect);
     void PaintFrames(QPainter &painter) const;
 
+    // Whether a modal window keeps this form from taking input: while it
+    // does, assistive technology cannot act on it either (AccessibleControl.h).
+    bool Blocked() const { return m_blocked; }
+    // Whether the widget is in a form a modal window blocks.
+    static bool WindowBlocked(const QWidget *widget);
+
     // A window shown modally is a dialog to assistive technology.
     QAccessible::Role AccessibleRole() const override;
     QString AccessibleName() const override { return Caption(); }
@@ -93,6 +99,7 @@ private:
     bool m_autoScroll = true;
     bool m_placed = false;
     bool m_activeForm = false; // the application's active form, even while another program has focus
+    bool m_blocked = false;
     int m_modalResult = 0;
     QEventLoop *m_modalLoop = nullptr;
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program as assistive technology sees it, over the real AT-SPI bus of a
 # private D-Bus session: the main window's tree, a state pressed through the
-# map's action opening its facts, which read as captioned values, and the
-# About window's texts and mail link (with a recording opener).
+# map's action opening its facts, which read as captioned values, the main
+# window refusing every press while a facts window shows, and the About
+# window's texts and mail link (with a recording opener).
 source "$(dirname "$0")/session.sh"
 
 MAILTO=${PELMORA_MAILTO:?the mail address behind the labels}
@@ -39,6 +40,37 @@ check_state() {
     wait_no_window " Facts About"
 }
 check_state Texas 'Nickname: "Lone Star State"' 'Capital: Austin' 'Entered Union Rank: 28'
+
+# While a facts window shows, the main window takes no input from assistive
+# technology either: Kansas, the switch, About and Close say they are not
+# enabled (readers are told as the facts window opens and closes) and
+# refuse a press. Nothing opens, the labels stay and the program goes on.
+"$(dirname "$0")/atspi.py" watch "$program_pid" >"$workdir/enabled" &
+pids+=($!)
+watcher=$!
+for _ in $(seq "$tries"); do
+    grep -q watching "$workdir/enabled" && break
+    sleep 0.1
+done
+atspi press Texas
+facts=$(wait_window " Facts About Texas\$")
+for name in Kansas "Hide State Abbreviations" About Close; do
+    atspi refused "$name"
+done
+sleep 0.5
+kill -0 "$program_pid" || fail "the program ended behind its facts window"
+[ "$(xdotool search --onlyvisible --name " Facts About" | wc -l)" = 1 ] || fail "a press behind the facts window opened another"
+! xdotool search --onlyvisible --name " About Pelmora" >/dev/null || fail "About opened behind the facts window"
+grep -qF "push button 'Hide State Abbreviations'" <<< "$(atspi tree)" || fail "the switch was pressed behind the facts window"
+xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
+wait_no_window " Facts About"
+for _ in $(seq "$tries"); do
+    grep -qx "enabled 1 Kansas" "$workdir/enabled" && break
+    sleep 0.1
+done
+kill "$watcher"
+grep -qx "enabled 0 Kansas" "$workdir/enabled" && grep -qx "enabled 1 Kansas" "$workdir/enabled" ||
+    fail "readers were not told that Kansas was disabled and enabled again: $(cat "$workdir/enabled")"
 check_state "Rhode Island" 'Nickname: "Little Rhody; Ocean State"' 'Total Area: 1231 square miles' \
     'Capital: Providence' 'Entered Union Rank: 13'
 check_state Delaware 'Capital: Dover' 'Entered Union Rank: 1'
