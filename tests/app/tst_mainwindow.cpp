@@ -120,6 +120,19 @@ private Q_SLOTS:
         QTRY_VERIFY(map->ShowStateAbbreviations());
     }
 
+    // Return and the keypad's Enter press the button with the focus.
+    void enterPressesTheFocusedButton()
+    {
+        TtarvVarnel *map = fPelmoraMain->tarvVarnel1;
+        fPelmoraMain->btnToggle->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fPelmoraMain->btnToggle);
+        QVERIFY(map->ShowStateAbbreviations());
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_Return);
+        QVERIFY(!map->ShowStateAbbreviations());
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(map->ShowStateAbbreviations());
+    }
+
     void tabMovesThroughTheButtonsInOrder()
     {
         fPelmoraMain->btnToggle->setFocus();
