@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
@@ -164,9 +165,21 @@ void TForm::Show()
     activateWindow();
 }
 
+// While it shows modally, the window belongs to the one it was opened from
+// (its transient parent): window managers keep it above that one, minimise
+// the two together and bring it back with it. Only a dialog's type carries
+// that on X11; the dialog keeps a plain window's buttons.
 int TForm::ShowModal()
 {
     m_modalResult = mrNone;
+    const Qt::WindowFlags flags = windowFlags();
+    QWidget *opener = Opener();
+    if (opener) {
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        create();
+        windowHandle()->setTransientParent(opener->windowHandle());
+    }
     setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
@@ -176,7 +189,33 @@ int TForm::ShowModal()
     m_modalLoop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+    if (opener) {
+        windowHandle()->setTransientParent(nullptr);
+        setWindowFlags(flags);
+    }
     return m_modalResult;
+}
+
+// The window a modal showing is opened from: the modal window showing now,
+// else the active window; while another program (a screen reader's, say)
+// has the focus, the form that was active, else any form shown.
+QWidget *TForm::Opener() const
+{
+    for (QWidget *window : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (window && window != this)
+            return window;
+    }
+    TForm *shown = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *form = dynamic_cast<TForm *>(window);
+        if (!form || form == this || !form->isVisible())
+            continue;
+        if (form->m_activeForm)
+            return form;
+        shown = form;
+    }
+    return shown;
 }
 
 bool TForm::WindowBlocked(const QWidget *widget)

@@ -89,6 +89,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *Opener() const;
     void PlaceOnScreen();
     void UpdateScrollRange();
 

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -131,6 +133,40 @@ private Q_SLOTS:
         QVERIFY(!map->ShowStateAbbreviations());
         QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(map->ShowStateAbbreviations());
+    }
+
+    // A facts or About window belongs to the main window while it shows, so
+    // that window managers keep the two together; it keeps its minimise
+    // button. Afterwards the main window is free again.
+    void modalWindowsBelongToTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("facts");
+        QTest::newRow("facts") << true;
+        QTest::newRow("about") << false;
+    }
+
+    void modalWindowsBelongToTheMainWindow()
+    {
+        QFETCH(bool, facts);
+        QWindow *parent = nullptr;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            parent = window->windowHandle()->transientParent();
+            flags = window->windowFlags();
+            window->close();
+        });
+        if (facts)
+            fPelmoraMain->tarvVarnel1StateClick(TUSState::Texas);
+        else
+            fPelmoraMain->btnAboutClick(nullptr);
+        QCOMPARE(parent, fPelmoraMain->windowHandle());
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!QApplication::activeModalWidget());
+        // The offscreen platform gives nothing the focus back, as a window manager does.
+        fPelmoraMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fPelmoraMain));
     }
 
     void tabMovesThroughTheButtonsInOrder()

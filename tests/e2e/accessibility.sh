@@ -62,6 +62,27 @@ kill -0 "$program_pid" || fail "the program ended behind its facts window"
 [ "$(xdotool search --onlyvisible --name " Facts About" | wc -l)" = 1 ] || fail "a press behind the facts window opened another"
 ! xdotool search --onlyvisible --name " About Pelmora" >/dev/null || fail "About opened behind the facts window"
 grep -qF "push button 'Hide State Abbreviations'" <<< "$(atspi tree)" || fail "the switch was pressed behind the facts window"
+
+# The facts window belongs to the main window (WM_TRANSIENT_FOR), so the
+# window manager keeps the two together: minimising it minimises both, and
+# bringing back the main window brings it back, active, with its minimise
+# button as before.
+[ "$(xprop -id "$facts" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')" = "$(printf '0x%x' "$main")" ] ||
+    fail "the facts window is not transient for the main window: $(xprop -id "$facts" WM_TRANSIENT_FOR)"
+xprop -id "$facts" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE || fail "the facts window cannot be minimised"
+xdotool windowminimize --sync "$facts"
+for _ in $(seq "$tries"); do
+    xprop -id "$main" WM_STATE | grep -q Iconic && break
+    sleep 0.1
+done
+xprop -id "$main" WM_STATE | grep -q Iconic || fail "minimising the facts window left the main window on the screen alone"
+xdotool windowactivate "$main"
+for _ in $(seq "$tries"); do
+    [ "$(xdotool getactivewindow)" = "$facts" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getactivewindow)" = "$facts" ] || fail "bringing back the main window did not bring back the facts window"
+
 xdotool windowactivate --sync "$facts" key --clearmodifiers alt+F4
 wait_no_window " Facts About"
 for _ in $(seq "$tries"); do
