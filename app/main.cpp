@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "PelmoraIcon.h"
 #include "PelmoraMain.h"
 
@@ -6,6 +7,14 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("pelmora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
+    // The program's own options, one a row; every program has -h/--help and
+    // -v/--version, and Qt's own options (TCommandLine).
+    const QList<QCommandLineOption> options{};
+    TCommandLine commandLine(QStringLiteral("Learn the fifty US states on a clickable map."), options);
+    if (const std::optional<TCommandLine::TEnd> end = commandLine.Parse(TCommandLine::Arguments(argc, argv)))
+        return end->Report();
     if (!TApplication::CheckDisplay("pelmora"))
         return 1;
     TApplication app(argc, argv);

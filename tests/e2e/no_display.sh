@@ -1,13 +1,51 @@
 #!/usr/bin/env bash
-# Without a display the program says so in one line and ends with status 1.
+# What the program does before it opens a window, with no display at all:
+# --help and --version print and end with status 0; an unknown option or a
+# stray argument is named in one line on standard error, with status 2; and
+# with nothing to open a window on it says so in one line and ends with
+# status 1.
 set -uo pipefail
 PELMORA=${PELMORA:?path to the pelmora binary}
+VERSION=$(sed -n 's/^project(Pelmora VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PELMORA" 2>&1)
-status=$?
-[ "$status" = 1 ] || { echo "FAIL: exit status $status"; exit 1; }
-[ "$(printf '%s\n' "$output" | wc -l)" = 1 ] || { echo "FAIL: more than one line: $output"; exit 1; }
-case "$output" in
-    *"no display"*xvfb-run*) echo "PASS" ;;
-    *) echo "FAIL: unclear message: $output"; exit 1 ;;
-esac
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# run ARGS...: the program without a display; sets out, err and status.
+run() {
+    local errfile
+    errfile=$(mktemp)
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PELMORA" "$@" 2>"$errfile")
+    status=$?
+    err=$(cat "$errfile")
+    rm -f "$errfile"
+}
+
+# one_line_error ARGS STATUS PATTERN: nothing on standard output, and one
+# line on standard error that matches.
+one_line_error() {
+    [ "$status" = "$2" ] || fail "$1: exit status $status, not $2"
+    [ -z "$out" ] || fail "$1: printed on standard output: $out"
+    [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$1: not one line: $err"
+    case "$err" in
+        $3) ;;
+        *) fail "$1: unclear message: $err" ;;
+    esac
+}
+
+run --help
+[ "$status" = 0 ] && [ -z "$err" ] || fail "--help: status $status, $err"
+grep -q '^Usage: pelmora \[options\]$' <<< "$out" && grep -q -- '--version' <<< "$out" || fail "--help printed: $out"
+run --version
+[ "$status" = 0 ] && [ "$out" = "pelmora $VERSION" ] || fail "--version: status $status, printed $out"
+
+run --bogus
+one_line_error --bogus 2 "pelmora: *'bogus'*"
+run states.txt
+one_line_error states.txt 2 "pelmora: *'states.txt'*"
+
+run
+one_line_error "no arguments" 1 "*no display*xvfb-run*"
+echo "PASS"
