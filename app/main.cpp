@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     TCommandLine commandLine(QStringLiteral("Learn the fifty US states on a clickable map."), options);
     if (const std::optional<TCommandLine::TEnd> end = commandLine.Parse(TCommandLine::Arguments(argc, argv)))
         return end->Report();
-    if (!TApplication::CheckDisplay("pelmora"))
+    if (!TApplication::CheckDisplay("pelmora", commandLine.Value(QStringLiteral("platform")),
+                                    commandLine.Value(QStringLiteral("display"))))
         return 1;
     TApplication app(argc, argv);
     // The windows show the installed menu entry's icon, and desktops match

@@ -2,8 +2,9 @@
 # What the program does before it opens a window, with no display at all:
 # --help and --version print and end with status 0; an unknown option or a
 # stray argument is named in one line on standard error, with status 2; and
-# with nothing to open a window on it says so in one line and ends with
-# status 1.
+# with nothing to open a window on, or an X display or a Wayland socket that
+# is not there, it says so in one line and ends with status 1 (not with
+# Qt's abort).
 set -uo pipefail
 PELMORA=${PELMORA:?path to the pelmora binary}
 VERSION=$(sed -n 's/^project(Pelmora VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
@@ -13,11 +14,17 @@ fail() {
     exit 1
 }
 
-# run ARGS...: the program without a display; sets out, err and status.
+# run [NAME=VALUE...] [ARG...]: the program with no display but what the
+# settings give, and the arguments; sets out, err and status.
 run() {
-    local errfile
+    local settings=() errfile
+    while [[ $# -gt 0 && $1 =~ ^[A-Z_]+= ]]; do
+        settings+=("$1")
+        shift
+    done
     errfile=$(mktemp)
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PELMORA" "$@" 2>"$errfile")
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR \
+              -u QT_QPA_PLATFORM "${settings[@]}" "$PELMORA" "$@" 2>"$errfile")
     status=$?
     err=$(cat "$errfile")
     rm -f "$errfile"
@@ -47,5 +54,19 @@ run states.txt
 one_line_error states.txt 2 "pelmora: *'states.txt'*"
 
 run
-one_line_error "no arguments" 1 "*no display*xvfb-run*"
+one_line_error "no display" 1 "*no display*xvfb-run*"
+
+# An X display number no server has.
+n=99
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do
+    n=$((n + 1))
+done
+run DISPLAY=":$n"
+one_line_error "DISPLAY=:$n" 1 "pelmora: cannot open display ':$n'"
+run DISPLAY=garbage
+one_line_error DISPLAY=garbage 1 "pelmora: cannot open display 'garbage'"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+run WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR="$runtime"
+one_line_error WAYLAND_DISPLAY=wayland-none 1 "pelmora: cannot open display 'wayland-none'"
 echo "PASS"
