@@ -3,6 +3,7 @@
 #include "PaintSurface.h"
 #include "ProtectedCall.h"
 #include "Published.h"
+#include "Screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,6 +38,15 @@ void announceEnabledChange(QWidget *window)
     };
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window))
         announce(iface);
+}
+
+// The frame around a window's client area; none until it is framed.
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
 
 // The form's client area: its viewport is the form's canvas.
@@ -161,6 +171,7 @@ void TForm::Show()
         PlaceOnScreen();
     }
     show();
+    PlaceInItsFrame();
     raise();
     activateWindow();
 }
@@ -270,6 +281,10 @@ bool TForm::event(QEvent *event)
         if (!event->spontaneous())
             m_activeForm = false;
         break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        PlaceInItsFrame();
+        break;
     case QEvent::WindowBlocked:
     case QEvent::WindowUnblocked:
         m_blocked = event->type() == QEvent::WindowBlocked;
@@ -349,6 +364,34 @@ void TForm::DoCreate()
     ProtectedCall([this] { OnCreate(this); });
 }
 
+// The frame around the client area: the window manager's, once it has
+// framed the window; else that of another window of ours already framed;
+// else the frame the layouts were designed with.
+QMargins TForm::FrameMargins() const
+{
+    if (const QMargins own = frameMargins(this); !own.isNull())
+        return own;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible() && !frameMargins(window).isNull())
+            return frameMargins(window);
+    }
+    return {FrameBorder, FrameBorder + CaptionHeight, FrameBorder, FrameBorder};
+}
+
+// The window gets its frame as it is shown, or (from a window manager) a
+// moment later: a centred window that nobody has moved since is centred
+// again in that frame.
+void TForm::PlaceInItsFrame()
+{
+    if (m_placedFrame && isVisible() && pos() == m_placedAt) {
+        const QMargins frame = frameMargins(this);
+        if (!frame.isNull() && frame != *m_placedFrame)
+            PlaceOnScreen();
+    }
+}
+
+// Centred on the work area (the screen less its panels), frame and all.
 void TForm::PlaceOnScreen()
 {
     if (m_position != poScreenCenter && m_position != poDesktopCenter)
@@ -356,8 +399,11 @@ void TForm::PlaceOnScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = m_position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-    move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+    const QRect area =
+        m_position == poDesktopCenter ? screen->availableVirtualGeometry() : screen->availableGeometry();
+    m_placedFrame = FrameMargins();
+    m_placedAt = CentredWindowPosition(area, size().grownBy(*m_placedFrame));
+    move(m_placedAt);
 }
 
 void TForm::UpdateScrollRange()

@@ -4,7 +4,10 @@
 #include "Control.h"
 #include "EnumNames.h"
 
+#include <QMargins>
 #include <QWidget>
+
+#include <optional>
 
 class QEventLoop;
 class QScrollArea;
@@ -90,7 +93,9 @@ protected:
 
 private:
     QWidget *Opener() const;
+    QMargins FrameMargins() const;
     void PlaceOnScreen();
+    void PlaceInItsFrame();
     void UpdateScrollRange();
 
     QScrollArea *m_scroll;
@@ -99,6 +104,10 @@ private:
     TPosition m_position = poDesigned;
     bool m_autoScroll = true;
     bool m_placed = false;
+    // Where PlaceOnScreen put the frame's top-left, and the frame it took
+    // the window to have then.
+    QPoint m_placedAt;
+    std::optional<QMargins> m_placedFrame;
     bool m_activeForm = false; // the application's active form, even while another program has focus
     bool m_blocked = false;
     int m_modalResult = 0;
