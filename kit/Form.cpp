@@ -172,6 +172,12 @@ void TForm::Show()
     }
     show();
     PlaceInItsFrame();
+    // Shown without a control that has the focus, the first in the tab
+    // order takes it (it has it once the window is active).
+    if (!focusWidget()) {
+        if (TControl *first = FirstTabStop())
+            first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    }
     raise();
     activateWindow();
 }

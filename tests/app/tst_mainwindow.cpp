@@ -43,6 +43,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(fPelmoraMain));
     }
 
+    // Shown, the window gives the focus to the first button in the tab
+    // order, the switch, and Tab goes on to About.
+    void focusStartsOnTheFirstControl()
+    {
+        QCOMPARE(QApplication::focusWidget(), fPelmoraMain->btnToggle);
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fPelmoraMain->btnAbout);
+    }
+
     void windowAsLaidOut()
     {
         QCOMPARE(fPelmoraMain->Caption(),

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "BitBtn.h"
 #include "Form.h"
 #include "Screen.h"
 
@@ -68,6 +69,43 @@ private Q_SLOTS:
         const QPoint expected(area.x() + qMax(0, (area.width() - frame.width()) / 2),
                               area.y() + qMax(0, (area.height() - frame.height()) / 2));
         QTRY_COMPARE(form.frameGeometry(), QRect(expected, frame));
+    }
+
+    // Shown without a focused control, a form gives the focus to the first
+    // control in the tab order that can take it: by TabOrder, not creation,
+    // with unassigned ones last; hidden controls and controls that are no
+    // tab stop are passed over. Buttons are given as "TabOrder", "-1" for
+    // none, with "h" for hidden or "n" for no tab stop.
+    void focusOnTheFirstControl_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("focused"); // -1: none
+        QTest::newRow("tab order") << QStringList{"2", "0", "1"} << 1;
+        QTest::newRow("unassigned last") << QStringList{"-1", "3"} << 1;
+        QTest::newRow("creation order") << QStringList{"-1", "-1"} << 0;
+        QTest::newRow("hidden") << QStringList{"0h", "1"} << 1;
+        QTest::newRow("no tab stop") << QStringList{"0n", "1"} << 1;
+        QTest::newRow("none") << QStringList{"0n"} << -1;
+    }
+
+    void focusOnTheFirstControl()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(int, focused);
+        TForm form;
+        QList<TBitBtn *> created;
+        for (const QString &button : buttons) {
+            auto *b = new TBitBtn(form.ClientWidget());
+            b->SetBounds(10 + 90 * int(created.size()), 10, 75, 25);
+            b->SetTabOrder(button.chopped(button.back().isLetter() ? 1 : 0).toInt());
+            b->SetVisible(!button.endsWith(u'h'));
+            b->SetTabStop(!button.endsWith(u'n'));
+            created << b;
+        }
+        form.UpdateTabOrder();
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), focused < 0 ? nullptr : created.at(focused));
     }
 };
 
