@@ -3,8 +3,10 @@
 
 #include "AccessibleControl.h"
 
+#include "AccessibleInternal.h"
 #include "AccessiblePart.h"
 #include "AccessibleParts.h"
+#include "Form.h"
 #include "Label.h"
 
 #include <QAbstractButton>
@@ -57,8 +59,15 @@ TAccessibleControl::~TAccessibleControl()
 QAccessibleInterface *TAccessibleControl::Factory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    TControl *control = widget ? TControl::FromWidget(widget) : nullptr;
-    return control ? new TAccessibleControl(control) : nullptr;
+    if (!widget)
+        return nullptr;
+    if (TControl *control = TControl::FromWidget(widget))
+        return new TAccessibleControl(control);
+    for (QWidget *holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (TControl::FromWidget(holder))
+            return new TAccessibleInternal(widget);
+    }
+    return nullptr;
 }
 
 TControl *TAccessibleControl::Control() const
@@ -159,6 +168,13 @@ QAccessible::Role TAccessibleControl::role() const
     return Control()->AccessibleRole();
 }
 
+QAccessible::State TAccessibleControl::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.disabled = state.disabled || TForm::WindowBlocked(widget());
+    return state;
+}
+
 bool TAccessibleControl::Pressable() const
 {
     const QAccessible::Role r = role();
@@ -167,6 +183,8 @@ bool TAccessibleControl::Pressable() const
 
 QStringList TAccessibleControl::actionNames() const
 {
+    if (TForm::WindowBlocked(widget()))
+        return {};
     QStringList names = QAccessibleWidget::actionNames();
     if (Pressable())
         names.prepend(pressAction());
@@ -175,13 +193,21 @@ QStringList TAccessibleControl::actionNames() const
 
 void TAccessibleControl::doAction(const QString &actionName)
 {
+    if (TForm::WindowBlocked(widget()))
+        return;
     if (actionName != pressAction() || !Pressable()) {
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    // Once the caller has its answer, as a part's press (AccessiblePart.cpp).
+    // Once the caller has its answer, as a part's press (AccessiblePart.cpp);
+    // a modal window opened meanwhile refuses it then.
     QMetaObject::invokeMethod(
-        widget(), [control = Control()] { control->Click(); }, Qt::QueuedConnection);
+        widget(),
+        [control = Control()] {
+            if (!TForm::WindowBlocked(control->Widget()))
+                control->Click();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList TAccessibleControl::keyBindingsForAction(const QString &actionName) const

@@ -19,6 +19,11 @@ class TControl;
 // action that clicks them as the mouse does, once the caller has had its
 // answer (the click may open a modal window); a control with parts
 // (TAccessibleParts) has those parts as its first children.
+//
+// While a modal window blocks the window a control is in, the window takes
+// no input, and neither does the control from assistive technology: it
+// offers no action, refuses one asked of it, and says it is not enabled;
+// so do its parts and the Qt widgets it is built from (AccessibleInternal.h).
 class TAccessibleControl : public QAccessibleWidget
 {
 public:
@@ -26,7 +31,8 @@ public:
     ~TAccessibleControl() override;
 
     // The factory the application installs (QAccessible::installFactory):
-    // every kit control is described by this class.
+    // every kit control is described by this class, and every other widget
+    // inside a kit control by TAccessibleInternal.
     static QAccessibleInterface *Factory(const QString &className, QObject *object);
 
     QAccessibleInterface *parent() const override;
@@ -39,6 +45,7 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
+    QAccessible::State state() const override;
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

@@ -4,6 +4,7 @@
 #include "AccessiblePart.h"
 
 #include "AccessibleParts.h"
+#include "Form.h"
 
 TAccessiblePart::TAccessiblePart(QWidget *control, TAccessibleParts *parts, int index)
     : m_control(control), m_parts(parts), m_index(index)
@@ -62,7 +63,7 @@ QAccessible::State TAccessiblePart::state() const
     }
     state.invisible = !m_control || !m_control->isVisible();
     state.offscreen = state.invisible;
-    state.disabled = !m_control || !m_control->isEnabled();
+    state.disabled = !m_control || !m_control->isEnabled() || TForm::WindowBlocked(m_control);
     return state;
 }
 
@@ -73,16 +74,24 @@ void *TAccessiblePart::interface_cast(QAccessible::InterfaceType type)
 
 QStringList TAccessiblePart::actionNames() const
 {
+    if (TForm::WindowBlocked(m_control))
+        return {};
     return {pressAction()};
 }
 
 void TAccessiblePart::doAction(const QString &actionName)
 {
-    if (!m_control || actionName != pressAction())
+    if (!m_control || actionName != pressAction() || TForm::WindowBlocked(m_control))
         return;
     // Once the caller has its answer: a press may open a modal window, whose
     // loop would hold a screen reader waiting on the call until it closes.
-    // Qt drops the call if the control is gone by then.
+    // Qt drops the call if the control is gone by then, and a modal window
+    // opened meanwhile refuses it.
     QMetaObject::invokeMethod(
-        m_control, [parts = m_parts, index = m_index] { parts->PressPart(index); }, Qt::QueuedConnection);
+        m_control,
+        [control = m_control.data(), parts = m_parts, index = m_index] {
+            if (!TForm::WindowBlocked(control))
+                parts->PressPart(index);
+        },
+        Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include "Application.h"
 
 #include "AccessibleControl.h"
+#include "Display.h"
 #include "Form.h"
 #include "ProtectedCall.h"
 
@@ -112,15 +113,24 @@ void TApplication::ShowWaitingExceptions()
     m_showingExceptions = false;
 }
 
-bool TApplication::CheckDisplay(const char *program)
+bool TApplication::CheckDisplay(const char *program, const QString &platformOption, const QString &displayOption)
 {
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (platformChosen || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    std::fprintf(stderr,
-                 "%s: no display to open a window on (DISPLAY is not set); "
-                 "to run it without a screen, start it under Xvfb: xvfb-run -a %s\n",
-                 program, program);
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList tried;
+    for (const TDisplay &display : DisplaysToTry(environment, platformOption, displayOption)) {
+        if (DisplayAnswers(display, environment))
+            return true;
+        if (!display.name.isEmpty())
+            tried << u'\'' + display.name + u'\'';
+    }
+    tried.removeDuplicates();
+    if (tried.isEmpty()) {
+        std::fprintf(stderr,
+                     "%s: no display to open a window on (DISPLAY is not set); "
+                     "to run it without a screen, start it under Xvfb: xvfb-run -a %s\n",
+                     program, program);
+    } else {
+        std::fprintf(stderr, "%s: cannot open display %s\n", program, qPrintable(tried.join(QStringLiteral(" or "))));
+    }
     return false;
 }

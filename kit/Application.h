@@ -49,8 +49,12 @@ public:
     // that fails on every paint raises one box, not one per paint).
     void ShowException(const QString &message);
 
-    // Whether a display can be opened; without one, says so on stderr.
-    static bool CheckDisplay(const char *program);
+    // Whether a window can be opened on one of the displays Qt would try
+    // (Display.h), given Qt's -platform and -display options; if not, says
+    // so on stderr in one line, before Qt could end the program with an
+    // abort.
+    static bool CheckDisplay(const char *program, const QString &platformOption = QString(),
+                             const QString &displayOption = QString());
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,6 +10,7 @@
 #include <QBitmap>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 
 namespace {
@@ -95,6 +96,20 @@ void TBitBtn::Click()
             holder->close();
     }
     TControl::Click();
+}
+
+// Qt's push button takes Return only as a dialog's default button.
+void TBitBtn::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+        TWidgetControl<QPushButton>::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Held down, it presses once, as Space does.
+    if (!event->isAutoRepeat())
+        click();
 }
 
 const TClassInfo &TBitBtn::StaticClassInfo()

@@ -17,6 +17,9 @@ inline constexpr TEnumName<TBitBtnKind> BitBtnKindNames[] = {PELMORA_BITBTN_KIND
 // glyph: an image of NumGlyphs frames side by side (normal, then disabled),
 // whose lower-left pixel's colour is transparent. The close kind captions
 // itself "&Close", shows the standard close picture and closes its window.
+// With the focus, it is pressed by Space, Return or the keypad's Enter; it
+// is never a window's default button, which Return would press from
+// anywhere in the window.
 class TBitBtn : public TWidgetControl<QPushButton>
 {
     PELMORA_PUBLISHED
@@ -36,6 +39,9 @@ public:
     void Click() override;
     QAccessible::Role AccessibleRole() const override { return QAccessible::PushButton; }
     QString AccessibleName() const override { return WithoutAccelerator(text()); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void UpdateIcon();

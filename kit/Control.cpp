@@ -232,20 +232,35 @@ void TControl::DestroyWnd() {}
 
 void TControl::Loaded() {}
 
-void TControl::UpdateTabOrder()
+QList<TControl *> TControl::ControlsInTabOrder() const
 {
-    QList<TControl *> stops;
-    for (TControl *control : Controls()) {
-        if (control->TabStop())
-            stops << control;
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](TControl *a, TControl *b) {
-        // Unassigned tab orders (-1) go last, in creation order.
+    QList<TControl *> controls = Controls();
+    std::stable_sort(controls.begin(), controls.end(), [](TControl *a, TControl *b) {
         const auto key = [](TControl *c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
         return key(a) < key(b);
     });
+    return controls;
+}
+
+void TControl::UpdateTabOrder()
+{
+    QList<TControl *> stops = ControlsInTabOrder();
+    stops.removeIf([](TControl *control) { return !control->TabStop(); });
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops.at(i - 1)->Widget(), stops.at(i)->Widget());
+}
+
+TControl *TControl::FirstTabStop() const
+{
+    for (TControl *control : ControlsInTabOrder()) {
+        if (!control->Widget()->isVisible() || !control->Widget()->isEnabled())
+            continue;
+        if (control->TabStop())
+            return control;
+        if (TControl *inner = control->FirstTabStop())
+            return inner;
+    }
+    return nullptr;
 }
 
 void TControl::Click()

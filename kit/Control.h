@@ -120,6 +120,8 @@ public:
     virtual void Loaded();
     // Orders the focus chain of the children by their TabOrder.
     void UpdateTabOrder();
+    // The control Tab goes to first among the shown children, and theirs.
+    TControl *FirstTabStop() const;
 
     virtual void Click();
     virtual void DblClick();
@@ -149,6 +151,10 @@ protected:
     void HandleWidgetEvent(QEvent *event);
 
 private:
+    // The children in the order of their TabOrder (unassigned last, in
+    // creation order).
+    QList<TControl *> ControlsInTabOrder() const;
+
     QWidget *m_widget;
     int m_tag = 0;
     TCursor m_cursor = crDefault;

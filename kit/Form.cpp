@@ -6,6 +6,7 @@
 #include "PaintSurface.h"
 #include "ProtectedCall.h"
 #include "Published.h"
+#include "Screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,10 +16,41 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
+#include <functional>
 #include <utility>
 
 namespace {
+
+// Tells assistive technology that the window and every object in it have
+// stopped being enabled, or become enabled again.
+void announceEnabledChange(QWidget *window)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    const std::function<void(QAccessibleInterface *)> announce = [&](QAccessibleInterface *iface) {
+        QAccessibleStateChangeEvent event(iface, changed);
+        QAccessible::updateAccessibility(&event);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (QAccessibleInterface *child = iface->child(i))
+                announce(child);
+        }
+    };
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window))
+        announce(iface);
+}
+
+// The frame around a window's client area; none until it is framed.
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
 
 // The form's client area: its viewport is the form's canvas.
 class FormScrollArea : public QScrollArea
@@ -142,13 +174,32 @@ void TForm::Show()
         PlaceOnScreen();
     }
     show();
+    PlaceInItsFrame();
+    // Shown without a control that has the focus, the first in the tab
+    // order takes it (it has it once the window is active).
+    if (!focusWidget()) {
+        if (TControl *first = FirstTabStop())
+            first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    }
     raise();
     activateWindow();
 }
 
+// While it shows modally, the window belongs to the one it was opened from
+// (its transient parent): window managers keep it above that one, minimise
+// the two together and bring it back with it. Only a dialog's type carries
+// that on X11; the dialog keeps a plain window's buttons.
 int TForm::ShowModal()
 {
     m_modalResult = mrNone;
+    const Qt::WindowFlags flags = windowFlags();
+    QWidget *opener = Opener();
+    if (opener) {
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        create();
+        windowHandle()->setTransientParent(opener->windowHandle());
+    }
     setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
@@ -158,7 +209,39 @@ int TForm::ShowModal()
     m_modalLoop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+    if (opener) {
+        windowHandle()->setTransientParent(nullptr);
+        setWindowFlags(flags);
+    }
     return m_modalResult;
+}
+
+// The window a modal showing is opened from: the modal window showing now,
+// else the active window; while another program (a screen reader's, say)
+// has the focus, the form that was active, else any form shown.
+QWidget *TForm::Opener() const
+{
+    for (QWidget *window : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (window && window != this)
+            return window;
+    }
+    TForm *shown = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *form = dynamic_cast<TForm *>(window);
+        if (!form || form == this || !form->isVisible())
+            continue;
+        if (form->m_activeForm)
+            return form;
+        shown = form;
+    }
+    return shown;
+}
+
+bool TForm::WindowBlocked(const QWidget *widget)
+{
+    const auto *form = widget ? dynamic_cast<const TForm *>(widget->window()) : nullptr;
+    return form && form->Blocked();
 }
 
 QAccessible::Role TForm::AccessibleRole() const
@@ -206,6 +289,15 @@ bool TForm::event(QEvent *event)
         // Hidden by the program, not minimised: showing it again activates it anew.
         if (!event->spontaneous())
             m_activeForm = false;
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        PlaceInItsFrame();
+        break;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+        m_blocked = event->type() == QEvent::WindowBlocked;
+        announceEnabledChange(this);
         break;
     default:
         break;
@@ -281,6 +373,34 @@ void TForm::DoCreate()
     ProtectedCall([this] { OnCreate(this); });
 }
 
+// The frame around the client area: the window manager's, once it has
+// framed the window; else that of another window of ours already framed;
+// else the frame the layouts were designed with.
+QMargins TForm::FrameMargins() const
+{
+    if (const QMargins own = frameMargins(this); !own.isNull())
+        return own;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible() && !frameMargins(window).isNull())
+            return frameMargins(window);
+    }
+    return {FrameBorder, FrameBorder + CaptionHeight, FrameBorder, FrameBorder};
+}
+
+// The window gets its frame as it is shown, or (from a window manager) a
+// moment later: a centred window that nobody has moved since is centred
+// again in that frame.
+void TForm::PlaceInItsFrame()
+{
+    if (m_placedFrame && isVisible() && pos() == m_placedAt) {
+        const QMargins frame = frameMargins(this);
+        if (!frame.isNull() && frame != *m_placedFrame)
+            PlaceOnScreen();
+    }
+}
+
+// Centred on the work area (the screen less its panels), frame and all.
 void TForm::PlaceOnScreen()
 {
     if (m_position != poScreenCenter && m_position != poDesktopCenter)
@@ -288,8 +408,11 @@ void TForm::PlaceOnScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = m_position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-    move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+    const QRect area =
+        m_position == poDesktopCenter ? screen->availableVirtualGeometry() : screen->availableGeometry();
+    m_placedFrame = FrameMargins();
+    m_placedAt = CentredWindowPosition(area, size().grownBy(*m_placedFrame));
+    move(m_placedAt);
 }
 
 void TForm::UpdateScrollRange()

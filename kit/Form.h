@@ -7,7 +7,10 @@
 #include "Control.h"
 #include "EnumNames.h"
 
+#include <QMargins>
 #include <QWidget>
+
+#include <optional>
 
 class QEventLoop;
 class QScrollArea;
@@ -68,6 +71,12 @@ public:
     void PaintClient(QPainter &painter, const QRect &rect);
     void PaintFrames(QPainter &painter) const;
 
+    // Whether a modal window keeps this form from taking input: while it
+    // does, assistive technology cannot act on it either (AccessibleControl.h).
+    bool Blocked() const { return m_blocked; }
+    // Whether the widget is in a form a modal window blocks.
+    static bool WindowBlocked(const QWidget *widget);
+
     // A window shown modally is a dialog to assistive technology.
     QAccessible::Role AccessibleRole() const override;
     QString AccessibleName() const override { return Caption(); }
@@ -80,7 +89,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *Opener() const;
+    QMargins FrameMargins() const;
     void PlaceOnScreen();
+    void PlaceInItsFrame();
     void UpdateScrollRange();
 
     QScrollArea *m_scroll;
@@ -89,7 +101,12 @@ private:
     TPosition m_position = poDesigned;
     bool m_autoScroll = true;
     bool m_placed = false;
+    // Where PlaceOnScreen put the frame's top-left, and the frame it took
+    // the window to have then.
+    QPoint m_placedAt;
+    std::optional<QMargins> m_placedFrame;
     bool m_activeForm = false; // the application's active form, even while another program has focus
+    bool m_blocked = false;
     int m_modalResult = 0;
     QEventLoop *m_modalLoop = nullptr;
 };

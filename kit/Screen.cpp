@@ -22,3 +22,9 @@ void SetScreenColorDepthOverride(std::optional<int> depth)
 {
     depthOverride = depth;
 }
+
+QPoint CentredWindowPosition(const QRect &area, const QSize &frame)
+{
+    const auto centred = [](int start, int room, int extent) { return start + qMax(0, (room - extent) / 2); };
+    return {centred(area.x(), area.width(), frame.width()), centred(area.y(), area.height(), frame.height())};
+}

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <optional>
 
 // The colour depth of the screen in bits per pixel: bits per pixel times
@@ -12,3 +16,9 @@ int ScreenColorDepth();
 
 // Lets tests pretend a screen depth; std::nullopt goes back to the real one.
 void SetScreenColorDepthOverride(std::optional<int> depth);
+
+// Where the top-left of a window's frame of the given outer size goes for
+// the window to be centred on the area (a screen's work area). Along an
+// axis where the frame is larger than the area, it starts at the area's
+// near edge, so that the title bar stays on the screen.
+QPoint CentredWindowPosition(const QRect &area, const QSize &frame);

@@ -131,6 +131,42 @@ private Q_SLOTS:
         QVERIFY(description.endsWith(QStringLiteral(" Entered Union Rank: 31.")));
     }
 
+    // While a facts window shows, the main window takes no input from
+    // assistive technology either: Kansas, the switch, About and Close say
+    // they are not enabled, offer nothing and do nothing when pressed. Once
+    // the facts window closes, they work again.
+    void mainWindowRefusesWhileFactsShow()
+    {
+        QAccessibleInterface *map = iface(fPelmoraMain->tarvVarnel1);
+        const QList<QAccessibleInterface *> objects{map->child(int(TUSState::Kansas)), iface(fPelmoraMain->btnToggle),
+                                                     iface(fPelmoraMain->btnAbout), iface(fPelmoraMain->btnClose)};
+        QStringList seen;
+        map->child(int(TUSState::Texas))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        whileModal([&](TForm &facts) {
+            for (QAccessibleInterface *object : objects) {
+                seen << object->text(QAccessible::Name) + (object->state().disabled ? " disabled" : " enabled")
+                            + (object->actionInterface()->actionNames().isEmpty() ? "" : " offers actions");
+                object->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            QCoreApplication::processEvents();
+            QTest::qWait(50);
+            seen << QApplication::activeModalWidget()->windowTitle();
+            QVERIFY(QApplication::activeModalWidget() == &facts);
+            QVERIFY(fPelmoraMain->isVisible());
+            QVERIFY(fPelmoraMain->tarvVarnel1->ShowStateAbbreviations());
+        });
+        QTRY_VERIFY(!seen.isEmpty());
+        QCOMPARE(seen, (QStringList{"Kansas disabled", "Hide State Abbreviations disabled", "About disabled",
+                                    "Close disabled", " Facts About Texas"}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        for (QAccessibleInterface *object : objects)
+            QVERIFY(!object->state().disabled);
+        press(iface(fPelmoraMain->btnToggle));
+        QVERIFY(!fPelmoraMain->tarvVarnel1->ShowStateAbbreviations());
+        fPelmoraMain->btnToggle->click();
+    }
+
     // The pictures that mean something are named, the links pressable, the
     // decoration left out; the tabs switch pages as Alt+F/B/P do.
     void aboutWindow()

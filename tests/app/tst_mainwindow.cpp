@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -43,6 +44,15 @@ private Q_SLOTS:
         QCOMPARE(Application->MainForm(), fPelmoraMain);
         fPelmoraMain->Show();
         QVERIFY(QTest::qWaitForWindowActive(fPelmoraMain));
+    }
+
+    // Shown, the window gives the focus to the first button in the tab
+    // order, the switch, and Tab goes on to About.
+    void focusStartsOnTheFirstControl()
+    {
+        QCOMPARE(QApplication::focusWidget(), fPelmoraMain->btnToggle);
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fPelmoraMain->btnAbout);
     }
 
     void windowAsLaidOut()
@@ -122,6 +132,53 @@ private Q_SLOTS:
         QTRY_VERIFY(!map->ShowStateAbbreviations());
         QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(map->ShowStateAbbreviations());
+    }
+
+    // Return and the keypad's Enter press the button with the focus.
+    void enterPressesTheFocusedButton()
+    {
+        TtarvVarnel *map = fPelmoraMain->tarvVarnel1;
+        fPelmoraMain->btnToggle->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fPelmoraMain->btnToggle);
+        QVERIFY(map->ShowStateAbbreviations());
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_Return);
+        QVERIFY(!map->ShowStateAbbreviations());
+        QTest::keyClick(fPelmoraMain->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(map->ShowStateAbbreviations());
+    }
+
+    // A facts or About window belongs to the main window while it shows, so
+    // that window managers keep the two together; it keeps its minimise
+    // button. Afterwards the main window is free again.
+    void modalWindowsBelongToTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("facts");
+        QTest::newRow("facts") << true;
+        QTest::newRow("about") << false;
+    }
+
+    void modalWindowsBelongToTheMainWindow()
+    {
+        QFETCH(bool, facts);
+        QWindow *parent = nullptr;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            parent = window->windowHandle()->transientParent();
+            flags = window->windowFlags();
+            window->close();
+        });
+        if (facts)
+            fPelmoraMain->tarvVarnel1StateClick(TUSState::Texas);
+        else
+            fPelmoraMain->btnAboutClick(nullptr);
+        QCOMPARE(parent, fPelmoraMain->windowHandle());
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!QApplication::activeModalWidget());
+        // The offscreen platform gives nothing the focus back, as a window manager does.
+        fPelmoraMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fPelmoraMain));
     }
 
     void tabMovesThroughTheButtonsInOrder()

@@ -7,6 +7,11 @@ accessibility bus (AT-SPI), as a screen reader does.
 
   atspi.py window PID NAME   waits until the program shows a window so named
   atspi.py press PID NAME    presses the control so named (its "press" action)
+  atspi.py refused PID NAME  succeeds if the object so named says it is not
+                             enabled and offers no press or has it fail
+  atspi.py watch PID         prints "watching", then each change of an
+                             object's enabled state as "enabled 0 Kansas",
+                             until it is ended
   atspi.py tree PID          the program's tree to four levels, an object a
                              line: role and name
   atspi.py pairs PID TITLE   every "caption: value" of the window so named: a
@@ -82,6 +87,32 @@ def window(pid, name):
     return find(pid, lambda app: next((w for w in children(app) if w.get_name() == name), None))
 
 
+def refused(node):
+    """Whether the node says it is not enabled and pressing it does nothing."""
+    if node.get_state_set().contains(Atspi.StateType.ENABLED):
+        return False
+    index = press_action(node)
+    if index is None:
+        return True
+    try:
+        return not node.do_action(index)
+    except GLib.Error:
+        return True
+
+
+def watch(pid):
+    def changed(event):
+        try:
+            if event.source.get_process_id() == pid:
+                print(f"enabled {event.detail1} {event.source.get_name()}", flush=True)
+        except GLib.Error:
+            pass  # gone meanwhile
+    listener = Atspi.EventListener.new(changed)
+    listener.register("object:state-changed:enabled")
+    print("watching", flush=True)
+    Atspi.event_main()
+
+
 def main(command="", pid="0", name=""):
     pid = int(pid)
     if command == "window":
@@ -98,6 +129,13 @@ def main(command="", pid="0", name=""):
         if node is not None and node.do_action(press_action(node)):
             return 0
         print(f"no control named '{name}' to press", file=sys.stderr)
+    elif command == "refused":
+        node = find(pid, lambda app: next((n for n, _ in descendants(app) if n.get_name() == name), None))
+        if node is not None and refused(node):
+            return 0
+        print(f"'{name}' is missing, enabled or pressed", file=sys.stderr)
+    elif command == "watch":
+        watch(pid)
     elif command == "tree":
         app = find(pid, lambda app: app.get_child_count() > 0 and app)
         if app:

@@ -124,7 +124,8 @@ start_compositor() {
     # so that a test can see what it shows.
     weston --backend=headless-backend.so --use-pixman --debug --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
         >"$runtime_dir/weston.log" 2>&1 &
-    pids+=($!)
+    compositor_pid=$!
+    pids+=($compositor_pid)
     for _ in $(seq "$tries"); do
         [ -S "$runtime_dir/$WAYLAND_DISPLAY" ] && return 0
         sleep 0.1

@@ -4,7 +4,9 @@
 
 # The program starts with its main window centred on the screen; two toggles
 # hide the map's labels and bring them back; Alt+A opens the About window
-# and closing it returns; Alt+C ends the program with status 0.
+# and closing it returns; Alt+C ends the program with status 0. At a device
+# pixel ratio of 2, too large for the screen, the window keeps its title bar
+# on the screen.
 source "$(dirname "$0")/screen.sh"
 
 start_display
@@ -16,22 +18,21 @@ title=$(xdotool getwindowname "$main")
     fail "caption is '$title'"
 
 # Centred: the outer window (client area and the manager's frame) sits in the
-# middle of the screen. The program centres the outer size its layout gives,
-# so the frame's difference from that size is allowed, half on each side.
-read -r screen_w screen_h < <(xwininfo -root | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd' ')
-read -r designed_w designed_h < <(sed -n '2,/^  object/{s/^  Width = //p; s/^  Height = //p}' "$LAYOUT" | paste -sd' ')
-client_geometry "$main"
-IFS=', ' read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //')
-outer_x=$((X - left)) outer_y=$((Y - top))
-outer_w=$((W + left + right)) outer_h=$((H + top + bottom))
-check_centred() { # axis, position, outer size, screen size, designed size
-    local expected=$((($4 - $3) / 2)) slack=$(((${5} - $3) / 2))
-    slack=$(((slack < 0 ? -slack : slack) + 1))
-    local off=$(($2 - expected))
-    [ "${off#-}" -le "$slack" ] || fail "$1 is $2, expected $expected (+-$slack) for a $3-pixel window"
+# middle of the work area (_NET_WORKAREA: the screen less any panels).
+# (Centred at a device pixel ratio of 2 further down.)
+IFS=', ' read -r area_x area_y area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //')
+# outer_geometry WINDOW: sets outer_x, outer_y, outer_w and outer_h.
+outer_geometry() {
+    local left right top bottom
+    client_geometry "$1"
+    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    outer_x=$((X - left)) outer_y=$((Y - top))
+    outer_w=$((W + left + right)) outer_h=$((H + top + bottom))
 }
-check_centred left "$outer_x" "$outer_w" "$screen_w" "$designed_w"
-check_centred top "$outer_y" "$outer_h" "$screen_h" "$designed_h"
+outer_geometry "$main"
+expected_x=$((area_x + (area_w - outer_w) / 2)) expected_y=$((area_y + (area_h - outer_h) / 2))
+[ "$outer_x,$outer_y" = "$expected_x,$expected_y" ] ||
+    fail "the ${outer_w}x$outer_h window is at $outer_x,$outer_y, not centred at $expected_x,$expected_y"
 
 # Two toggles, Alt+H and then Alt+S (the button's caption names the next
 # action, so its accelerator changes): the labels' boxes change with the
@@ -73,4 +74,14 @@ expect_active "$main" "the main window, after the About window closed,"
 xdotool key --clearmodifiers alt+c
 wait_exit
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
+
+# At a device pixel ratio of 2 the window (1608x1088 device pixels, and its
+# frame) is larger than this 1280x1024 screen: the frame starts at the work
+# area's top-left, so its title bar is on the screen.
+QT_SCALE_FACTOR=2 start_program
+main=$(wait_window "United States of America")
+outer_geometry "$main"
+[ "$outer_x,$outer_y" = "$area_x,$area_y" ] ||
+    fail "at ratio 2 the ${outer_w}x$outer_h window's frame is at $outer_x,$outer_y, not at $area_x,$area_y"
+close_with_alt_c "$main"
 echo "PASS"

@@ -4,9 +4,8 @@
 
 # On a Wayland desktop, with no X display and no platform chosen, the program
 # runs natively through Qt's Wayland plugin: its main window comes up with
-# the map drawn on it and answers over the accessibility bus, a state
-# pressed there shows its facts, and pressing its Close button ends it with
-# status 0.
+# the map drawn on it and answers over the accessibility bus, and a state
+# pressed there shows its facts, behind which Close refuses to be pressed.
 source "$(dirname "$0")/screen.sh"
 
 # The compositor's whole output into a PNG file.
@@ -49,13 +48,19 @@ for _ in $(seq 30); do
 done
 [ ${#missing[@]} -eq 0 ] || fail "the map is not on the screen: ${missing[*]}"
 
-# A state pressed through the map's action opens its facts window. With no
-# input devices on the headless compositor nothing can close that window as
-# a user would; Close, pressed behind it, ends its loop and the program's.
+# A state pressed through the map's action opens its facts window. Behind
+# it, Close refuses a press and the program goes on. (With no input devices
+# on the headless compositor nothing can close the facts window as a user
+# would: the program is ended by its id, and the compositor outlives it.)
 atspi press Texas
 atspi window " Facts About Texas"
+atspi refused Close
+sleep 0.5
+kill -0 "$program_pid" || fail "Close, pressed behind the facts window, ended the program"
+atspi window " Facts About Texas"
 
-atspi press Close
+kill "$program_pid"
 wait_exit
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+[ "$exit_status" = $((128 + 15)) ] || fail "exit status $exit_status, not that of SIGTERM"
+kill -0 "$compositor_pid" || fail "the compositor ended with the program"
 echo "PASS"

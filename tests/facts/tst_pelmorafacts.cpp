@@ -176,18 +176,23 @@ void TestStateFactsWindow::opensModalAtItsPlace()
 {
     QSize outer, client;
     QPoint position;
+    QRect frame;
     const Shown shown = showStateFacts(QStringLiteral("Alabama"), [&](TfStateFacts &f) {
         outer = QSize(f.Width(), f.Height());
         client = QSize(f.ClientWidth(), f.ClientHeight());
         position = QPoint(f.Left(), f.Top());
+        frame = f.frameGeometry();
     });
     QVERIFY(shown.modal);
     QVERIFY(shown.freed);
     QCOMPARE(outer, QSize(520, 320));
     QCOMPARE(client, QSize(512, 293));
-    // Centred on the desktop, not at the layout's 357, 279.
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(position, desktop.topLeft() + QPoint((desktop.width() - 520) / 2, (desktop.height() - 320) / 2));
+    // Centred on the desktop's work area in the frame the platform gives it,
+    // not at the layout's 357, 279.
+    const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    QCOMPARE(position, frame.topLeft());
+    QCOMPARE(position, desktop.topLeft()
+                           + QPoint((desktop.width() - frame.width()) / 2, (desktop.height() - frame.height()) / 2));
 }
 
 void TestStateFactsWindow::caption_data()

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package holds the installed files and depends on the packages
-# that bring what the program needs at run time: every Qt library it links,
-# the X11 and Wayland platform plugins, and the fonts its layouts' faces fall
-# back to. Where LINTIAN and HARDENING_CHECK name those tools (a build that
-# is not instrumented), lintian finds no error or warning in it, and its
-# program is hardened.
+# that bring what the program needs at run time: every Qt library it links
+# and the X library, the X11 and Wayland platform plugins, and the fonts its
+# layouts' faces fall back to. Where LINTIAN and HARDENING_CHECK name those
+# tools (a build that is not instrumented), lintian finds no error or
+# warning in it, and its program is hardened.
 set -euo pipefail
 
 BUILD_DIR=${BUILD_DIR:?path to the build tree}
@@ -45,9 +45,9 @@ owner_in_depends() {
 }
 
 dpkg-deb -x "$deb" "$out/root"
-qt_libs=$(readelf -d "$out/root/usr/bin/pelmora" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p')
-[ -n "$qt_libs" ] || fail "the program links no Qt library"
-for lib in $qt_libs; do
+libs=$(readelf -d "$out/root/usr/bin/pelmora" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\|libxcb[^]]*\)\]/\1/p')
+grep -q libQt6 <<< "$libs" || fail "the program links no Qt library"
+for lib in $libs; do
     owner_in_depends "*/$lib"
 done
 owner_in_depends "*/platforms/libqxcb.so"

@@ -16,6 +16,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -163,6 +165,60 @@ private Q_SLOTS:
         w.mail->OnClick = TNotifyEvent(w.mail, [](TObject *) { throw Exception(QStringLiteral("no mail program")); });
         action->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(boxes.texts, QStringList{"no mail program"});
+    }
+
+    // While a modal window blocks the window, nothing in it acts for
+    // assistive technology or says it is enabled: the window, its controls,
+    // their parts and the Qt widgets they are built from. A press asked for
+    // just before the modal window opened is refused as it comes due. Once
+    // the modal window closes, all is as before.
+    void blockedWindowRefusesActions()
+    {
+        Window w;
+        auto *pages = new TPageControl(w.form.ClientWidget());
+        for (const QString &caption : {QStringLiteral("&Front"), QStringLiteral("&Back")}) {
+            auto *page = new TTabSheet(pages->ClientWidget());
+            page->SetCaption(caption);
+            pages->InsertControl(page);
+        }
+        pages->SetBounds(0, 100, 200, 100);
+        w.form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        const QString press = QAccessibleActionInterface::pressAction();
+        QAccessibleInterface *tabBar = QAccessible::queryAccessibleInterface(pages->tabBar());
+        QAccessibleInterface *backTab = iface(pages)->child(1);
+        const QList<QAccessibleInterface *> objects{iface(&w.form), iface(w.mail), iface(w.close), iface(pages),
+                                                     backTab, tabBar};
+        QVERIFY(tabBar->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+
+        TForm modal;
+        QStringList whileBlocked;
+        iface(w.mail)->actionInterface()->doAction(press);
+        QTimer::singleShot(0, [&] {
+            for (QAccessibleInterface *object : objects) {
+                if (!object->state().disabled || !object->actionInterface()->actionNames().isEmpty())
+                    whileBlocked << object->text(QAccessible::Name) + QStringLiteral(" still acts");
+            }
+            iface(w.mail)->actionInterface()->doAction(press);
+            iface(w.close)->actionInterface()->doAction(press);
+            backTab->actionInterface()->doAction(press);
+            tabBar->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+            QCoreApplication::processEvents();
+            whileBlocked << QString::number(w.mailClicks) << QString::number(pages->ActivePageIndex())
+                         << QString::number(w.form.isVisible())
+                         << QString::number(w.form.focusWidget() == pages->tabBar());
+            modal.Close();
+        });
+        modal.ShowModal();
+        QCOMPARE(whileBlocked, (QStringList{"0", "0", "1", "0"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.mailClicks, 0);
+        for (QAccessibleInterface *object : objects)
+            QVERIFY2(!object->state().disabled, qPrintable(object->text(QAccessible::Name)));
+        iface(w.mail)->actionInterface()->doAction(press);
+        QTRY_COMPARE(w.mailClicks, 1);
+        backTab->actionInterface()->doAction(press);
+        QTRY_COMPARE(pages->ActivePageIndex(), 1);
     }
 };
 

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CommandLine.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The options Qt's application classes read themselves, as their
+// documentation names them, and whether each takes a value.
+struct TQtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr TQtOption QtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},        {"qwindowtitle", true},  {"reverse", false},
+    {"session", true},         {"display", true},            {"geometry", true},      {"style", true},
+    {"stylesheet", true},      {"widgetcount", false},
+};
+
+} // namespace
+
+TCommandLine::TCommandLine(const QString &description, const QList<QCommandLineOption> &options)
+    : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and ends.")),
+      m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and ends."))
+{
+    // Qt's options are written with one dash, as words.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.setApplicationDescription(description);
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
+    m_parser.addOptions(options);
+    for (const TQtOption &qt : QtOptions) {
+        QCommandLineOption option(QLatin1String(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+}
+
+std::optional<TCommandLine::TEnd> TCommandLine::Parse(const QStringList &arguments)
+{
+    const QString program = QCoreApplication::applicationName();
+    if (!m_parser.parse(arguments))
+        return TEnd{2, program + QStringLiteral(": ") + m_parser.errorText() + u'\n'};
+    if (!m_parser.positionalArguments().isEmpty()) {
+        return TEnd{2, QStringLiteral("%1: Unexpected argument '%2'.\n")
+                           .arg(program, m_parser.positionalArguments().constFirst())};
+    }
+    if (m_parser.isSet(m_help)) {
+        // Qt's usage line names the program as it was started, and only once
+        // an application object exists.
+        QString help = m_parser.helpText();
+        help.replace(0, help.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(program));
+        return TEnd{0, help};
+    }
+    if (m_parser.isSet(m_version))
+        return TEnd{0, program + u' ' + QCoreApplication::applicationVersion() + u'\n'};
+    return std::nullopt;
+}
+
+QStringList TCommandLine::Arguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int TCommandLine::TEnd::Report() const
+{
+    std::fputs(qPrintable(text), status == 0 ? stdout : stderr);
+    return status;
+}
