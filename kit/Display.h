@@ -14,8 +14,6 @@ struct TDisplay
 {
     QString platform;
     QString name;
-
-    bool operator==(const TDisplay &) const = default;
 };
 
 // The displays Qt tries, in its order: the -platform option's list, else

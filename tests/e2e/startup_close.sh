@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program starts with its main window centred on the screen; two toggles
-# hide the map's labels and bring them back; Alt+A opens the About window
-# and closing it returns; Alt+C ends the program with status 0. At a device
-# pixel ratio of 2, too large for the screen, the window keeps its title bar
-# on the screen.
+# hide the map's labels and bring them back, and so do Space and Return on
+# the switch, which has the focus from the start; Alt+A opens the About
+# window and closing it returns; Alt+C ends the program with status 0. At a
+# device pixel ratio of 2, too large for the screen, the window keeps its
+# title bar on the screen.
 source "$(dirname "$0")/screen.sh"
 
 start_display
@@ -63,6 +64,12 @@ xdotool key --clearmodifiers alt+h sleep 0.3
 labels_now different "a second Alt+H"
 xdotool key --clearmodifiers alt+s
 labels_now same "the second toggle (Alt+S)"
+# The switch has had the focus since the window opened: Space presses it,
+# and so does Return.
+xdotool key --clearmodifiers space
+labels_now different "Space"
+xdotool key --clearmodifiers Return
+labels_now same "Return"
 
 # Alt+A opens the About window; Alt+F4 (it has no button) closes it.
 xdotool key --clearmodifiers alt+a
