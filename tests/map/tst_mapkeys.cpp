@@ -149,11 +149,12 @@ private Q_SLOTS:
         QTest::addColumn<TUSState>("silent");
         QTest::addColumn<Raised>("raised");
         for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
-            const QByteArray name = QTest::toString(Qt::Key(key));
-            QTest::addRow("%s on Texas", name.constData()) << key << Texas << Alaska << Raised(Texas);
-            QTest::addRow("%s on a silent Delaware", name.constData())
+            // QTest::toString hands over a string of its own.
+            const std::unique_ptr<char[]> name(QTest::toString(Qt::Key(key)));
+            QTest::addRow("%s on Texas", name.get()) << key << Texas << Alaska << Raised(Texas);
+            QTest::addRow("%s on a silent Delaware", name.get())
                 << key << Delaware << Delaware << Raised(Maryland);
-            QTest::addRow("%s on a silent Alaska", name.constData()) << key << Alaska << Alaska << Raised();
+            QTest::addRow("%s on a silent Alaska", name.get()) << key << Alaska << Alaska << Raised();
         }
     }
 
