@@ -553,16 +553,14 @@ QImage TestMapPaint::withLabels(const QImage &withoutLabels) const
     }
     // A state painted after a label fills over what the label left in its
     // area, in silver like every state here.
-    const auto orderOf = [](TUSState state) {
-        return int(std::find_if(StatePaintOrder.begin(), StatePaintOrder.end(),
-                                [state](const TStateDrawing &d) { return d.state == state; })
-                   - StatePaintOrder.begin());
-    };
+    std::array<int, StateCount> orderOf{};
+    for (int order = 0; order < StateCount; ++order)
+        orderOf[std::size_t(StatePaintOrder[std::size_t(order)].state)] = order;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int order = writtenAt[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)];
             const std::optional<TUSState> owner = order < 0 ? std::nullopt : ownerAt(x, y);
-            if (owner && orderOf(*owner) > order)
+            if (owner && orderOf[std::size_t(*owner)] > order)
                 image.setPixel(x, y, silver);
         }
     }
