@@ -11,6 +11,7 @@ Each folder may include only the folders below it:
     map    kit
     facts  kit, map
     about  kit, map
+    study  kit, map
     app    kit, icon, map, facts, about
 
 and within each folder the files include one another without a cycle (a
@@ -34,6 +35,7 @@ LAYERS = {
     "map": ["kit"],
     "facts": ["kit", "map"],
     "about": ["kit", "map"],
+    "study": ["kit", "map"],
     "app": ["kit", "icon", "map", "facts", "about"],
 }
 INSTALLED_ONLY = "dist"
