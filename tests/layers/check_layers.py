@@ -6,7 +6,15 @@
 
 Each folder may include only the folders below it:
 
-    kit    nothing of the program: it is a toolkit of its own
+    kit    nothing of the program: it is a toolkit of its own, in
+           subsystems that each include only those below them:
+             kit/core      nothing
+             kit/props     core
+             kit/raster    core, props
+             kit/controls  core, props, raster
+             kit/access    core, props, raster, controls
+             kit/layout    core, props, raster, controls
+             kit/runtime   all the kit
     icon   nothing of the program: the program's icon, drawn from shapes
     map    kit
     facts  kit, map
@@ -14,9 +22,10 @@ Each folder may include only the folders below it:
     study  kit, map
     app    kit, icon, map, facts, about
 
-and within each folder the files include one another without a cycle (a
-.cpp counts with the .h of the same name). dist/ holds what is installed
-beside the program, and no C++ source.
+A folder below may be named whole: "kit" allows every part of the kit.
+Within each folder (each part of the kit) the files include one another
+without a cycle (a .cpp counts with the .h of the same name). dist/ holds
+what is installed beside the program, and no C++ source.
 
 Only `#include "..."` lines are read. Prints every breach, with the file and
 line of the include that makes it, and exits 1 if there is any.
@@ -29,8 +38,15 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
+KIT = ["kit/core", "kit/props", "kit/raster", "kit/controls"]
 LAYERS = {
-    "kit": [],
+    "kit/core": [],
+    "kit/props": KIT[:1],
+    "kit/raster": KIT[:2],
+    "kit/controls": KIT[:3],
+    "kit/access": KIT,
+    "kit/layout": KIT,
+    "kit/runtime": KIT + ["kit/access", "kit/layout"],
     "icon": [],
     "map": ["kit"],
     "facts": ["kit", "map"],
@@ -53,11 +69,17 @@ def is_cxx(path):
 
 
 def folder_of(root, path):
-    return path.relative_to(root).parts[0]
+    """The layer a file is in: its top folder, or its part of the kit."""
+    parts = path.relative_to(root).parts
+    return "/".join(parts[:2]) if parts[0] == "kit" and len(parts) > 2 else parts[0]
+
+
+def allows(allowed, target):
+    return target in allowed or target.split("/")[0] in allowed
 
 
 def unit(root, path):
-    """A .cpp and the .h of the same name are one unit: kit/Form."""
+    """A .cpp and the .h of the same name are one unit: kit/controls/Form."""
     stem = cxx_name(path).rsplit(".", 1)[0]
     return str(path.parent.relative_to(root) / stem)
 
@@ -109,9 +131,9 @@ def layer_breaches(root, includes):
         may = ", ".join(allowed) if allowed else "nothing of the program"
         if target == INSTALLED_ONLY:
             why = f"{INSTALLED_ONLY}/ is no layer of the program (it holds what is installed)"
-        elif target in allowed:
+        elif allows(allowed, target):
             continue
-        elif source in LAYERS.get(target, []):
+        elif allows(LAYERS.get(target, []), source):
             why = f"{target} is above {source}: {target} may include {source}, not the other way round"
         else:
             why = f"{target} is beside {source}, not below it"
@@ -194,7 +216,7 @@ def cycles(root, includes):
             for a, b in zip(cycle, cycle[1:]):
                 for inc in lines[(a, b)]:
                     text.append(f"    {inc.where(root)}")
-        folder = component[0].split("/")[0]
+        folder = component[0].rsplit("/", 1)[0]
         reports.append(f"include cycles in {folder}/ among {', '.join(component)}:\n" + "\n".join(text))
     return reports
 
