@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StudyRound.h"
+
+#include "StudyQuestions.h"
+#include "StudyTexts.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+constexpr TStudyKind AllKinds[] = {
+#define PELMORA_STUDY_KIND_ALL(kind, name) TStudyKind::kind,
+    PELMORA_STUDY_KINDS(PELMORA_STUDY_KIND_ALL)
+#undef PELMORA_STUDY_KIND_ALL
+};
+
+} // namespace
+
+QList<TStudyItem> TStudyRound::Choose(const TStudyProgress &progress, std::optional<TStudyKind> kind, int count,
+                                      const QDateTime &now, quint32 seed)
+{
+    QList<TStudyItem> due, fresh, rest;
+    for (const TStudyKind each : AllKinds) {
+        if (kind && *kind != each)
+            continue;
+        for (const TStudyItem &item : StudyItemsOf(each)) {
+            if (!TStudyQuestions::CanAsk(item))
+                continue;
+            const TStudyRecord record = progress.Record(item);
+            (record.IsNew() ? fresh : record.due <= now ? due : rest) << item;
+        }
+    }
+    const auto record = [&](const TStudyItem &item) { return progress.Record(item); };
+    std::stable_sort(due.begin(), due.end(),
+                     [&](const TStudyItem &a, const TStudyItem &b) { return record(a).due < record(b).due; });
+    std::mt19937 random(seed);
+    std::shuffle(fresh.begin(), fresh.end(), random);
+    std::stable_sort(rest.begin(), rest.end(), [&](const TStudyItem &a, const TStudyItem &b) {
+        const TStudyRecord x = record(a), y = record(b);
+        return x.box != y.box ? x.box < y.box : x.due < y.due;
+    });
+    return (due + fresh + rest).mid(0, std::clamp(count, 1, MaxItems));
+}
+
+TStudyRound::TStudyRound(const TStudyProgress &progress, const QList<TStudyItem> &items, quint32 seed)
+    : m_progress(progress), m_queue(items), m_random(seed)
+{
+    ask();
+}
+
+TStudyResult TStudyRound::Answer(TUSState given, const QDateTime &now)
+{
+    return answered(m_question.Check(given), now);
+}
+
+TStudyResult TStudyRound::Answer(int choice, const QDateTime &now)
+{
+    return answered(m_question.Check(choice), now);
+}
+
+TStudyResult TStudyRound::Answer(QStringView typed, const QDateTime &now)
+{
+    return answered(m_question.Check(typed), now);
+}
+
+TStudyResult TStudyRound::Skip(const QDateTime &now)
+{
+    return answered(m_question.Skip(), now);
+}
+
+void TStudyRound::Next()
+{
+    if (!m_answered || IsFinished())
+        return;
+    ++m_at;
+    m_answered = false;
+    ask();
+}
+
+int TStudyRound::Number() const
+{
+    return int(std::min(m_at + 1, m_queue.size()));
+}
+
+QString TStudyRound::ProgressText() const
+{
+    return TStudyTexts::Progress(Number(), Total(), m_right);
+}
+
+QList<TStudyItem> TStudyRound::Missed() const
+{
+    QList<TStudyItem> missed;
+    for (const TStudyResult &result : m_results)
+        if (!result.IsRight() && !missed.contains(result.answer.item))
+            missed << result.answer.item;
+    return missed;
+}
+
+TStudyResult TStudyRound::answered(TStudyResult result, const QDateTime &now)
+{
+    if (IsFinished())
+        return {};
+    if (m_answered)
+        return m_results.last();
+    result.answer.id = QUuid::createUuid();
+    result.answer.when = now.toUTC();
+    m_progress.Add(result.answer);
+    m_results << result;
+    m_answered = true;
+    const TStudyItem &item = result.answer.item;
+    if (result.IsRight())
+        ++m_right;
+    else if (m_queue.count(item) < MaxAsks)
+        m_queue.insert(std::min(m_at + 1 + AgainAfter, m_queue.size()), item);
+    return result;
+}
+
+void TStudyRound::ask()
+{
+    if (!IsFinished())
+        m_question = TStudyQuestions::Make(m_queue[m_at], m_progress, m_random);
+}

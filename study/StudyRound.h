@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "StudyProgress.h"
+#include "StudyQuestion.h"
+#include "StudyResult.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <random>
+
+// One round of questions, put one after another; what a learning window
+// drives. Nothing here reads the clock: each call that needs the time is
+// given it.
+//
+// A wrong answer, or none, moves the item to box 1 and brings it back later
+// in the same round: after AgainAfter other questions, or last when fewer
+// are left, and no item more than MaxAsks times in all. Each return is one
+// more question, so Total() grows by one with each miss that comes back and
+// the progress reads "Question 4 of 11, 2 right": questions put so far of
+// all there are now, re-asks included, and the answers that were right.
+//
+// The round keeps its own copy of the progress with its answers added, so
+// an item asked again is asked as it now stands; the window keeps each
+// result's answer in the progress file.
+class TStudyRound
+{
+public:
+    static constexpr int MaxItems = 50;
+    static constexpr int AgainAfter = 2;
+    static constexpr int MaxAsks = 3;
+
+    // The items for a round of `count` (1 to MaxItems) of one kind, or of
+    // every kind mixed: first those due by `now`, most overdue first; then
+    // new ones, in an order the seed shuffles; then the least known, lowest
+    // box first, then earliest due. Items that cannot be asked are left out.
+    static QList<TStudyItem> Choose(const TStudyProgress &progress, std::optional<TStudyKind> kind, int count,
+                                    const QDateTime &now, quint32 seed);
+
+    // A round of these items in this order: of Choose(), or of another
+    // round's Missed() to practise those.
+    TStudyRound(const TStudyProgress &progress, const QList<TStudyItem> &items, quint32 seed);
+
+    bool IsFinished() const { return m_at >= m_queue.size(); }
+    // The question to answer now; not while finished.
+    const TStudyQuestion &Current() const { return m_question; }
+    bool IsAnswered() const { return m_answered; }
+
+    // Answers the current question (see TStudyQuestion::Check), at `now`.
+    // A second answer to one question changes nothing and returns the first.
+    TStudyResult Answer(TUSState given, const QDateTime &now);
+    TStudyResult Answer(int choice, const QDateTime &now);
+    TStudyResult Answer(QStringView typed, const QDateTime &now);
+    TStudyResult Skip(const QDateTime &now);
+    // On to the next question, once this one is answered or skipped.
+    void Next();
+
+    int Number() const; // of the current question, from 1; Total() once finished
+    int Total() const { return int(m_queue.size()); }
+    int RightCount() const { return m_right; }
+    QString ProgressText() const; // "Question 3 of 10, 2 right"
+
+    // Each question answered, in order: the table at the end of the round.
+    const QList<TStudyResult> &Results() const { return m_results; }
+    // The items answered wrong at least once, in the order first missed.
+    QList<TStudyItem> Missed() const;
+    // The progress given, with this round's answers.
+    const TStudyProgress &Progress() const { return m_progress; }
+
+private:
+    TStudyResult answered(TStudyResult result, const QDateTime &now);
+    void ask();
+
+    TStudyProgress m_progress;
+    QList<TStudyItem> m_queue;
+    qsizetype m_at = 0;
+    std::mt19937 m_random;
+    TStudyQuestion m_question;
+    bool m_answered = false;
+    int m_right = 0;
+    QList<TStudyResult> m_results;
+};

@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StudyFixture.h"
+
+#include "StudyRound.h"
+
+#include <QTest>
+
+// Which items a round asks and in what order, under a clock the test turns:
+// due ones first, then new ones by the seed, then the least known; a missed
+// item asked again within the round; weeks of learning in a moment.
+namespace {
+
+using namespace Qt::StringLiterals;
+using enum TUSState;
+
+TStudyItem findOf(TUSState state)
+{
+    return {state, TStudyKind::Find, TStudyFacet::None};
+}
+
+// Answers the current question right or wrong; a find question is answered
+// by a state, any other by its choice or its typed answer.
+TStudyResult answer(TStudyRound &round, bool right, const QDateTime &now)
+{
+    const TStudyQuestion &q = round.Current();
+    if (q.item.kind == TStudyKind::Find)
+        return round.Answer(right ? q.item.state : q.item.state == Texas ? Ohio : Texas, now);
+    if (q.typed)
+        return round.Answer(right ? q.answer : u"nothing like it"_s, now);
+    return round.Answer(right ? q.rightChoice : (q.rightChoice + 1) % int(q.choices.size()), now);
+}
+
+} // namespace
+
+class tst_StudyRound : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Due items, most overdue first; then new ones; then the least known,
+    // lowest box first.
+    void chooseOrder()
+    {
+        TStudyProgress progress;
+        progress.Add(answerTo(findOf(Utah), daysLater(0), true)); // box 2, due day 1
+        progress.Add(answerTo(findOf(Utah), daysLater(1), true)); // box 3, due day 4
+        progress.Add(answerTo(findOf(Utah), daysLater(4), true)); // box 4, due day 11
+        progress.Add(answerTo(findOf(Iowa), daysLater(0), true));
+        progress.Add(answerTo(findOf(Iowa), daysLater(1), true)); // box 3, due day 4
+        progress.Add(answerTo(findOf(Ohio), daysLater(0), true)); // box 2, due day 1
+        progress.Add(answerTo(findOf(Texas), daysLater(2), false, u"Ohio"_s)); // box 1, due day 2
+        progress.Add(answerTo(findOf(Maine), daysLater(4.5), true)); // box 2, due day 5.5
+        progress.Add(answerTo({Ohio, TStudyKind::Name}, daysLater(0), true)); // another kind
+
+        const QList<TStudyItem> round = TStudyRound::Choose(progress, TStudyKind::Find, 50, daysLater(5), 7);
+        QCOMPARE(round.size(), 50);
+        QCOMPARE(round.mid(0, 3), (QList{findOf(Ohio), findOf(Texas), findOf(Iowa)}));
+        QCOMPARE(round.mid(48), (QList{findOf(Maine), findOf(Utah)}));
+        for (const TStudyItem &item : round.mid(3, 45))
+            QVERIFY(progress.Record(item).IsNew());
+
+        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 2, daysLater(5), 7),
+                 (QList{findOf(Ohio), findOf(Texas)}));
+        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 0, daysLater(5), 7), QList{findOf(Ohio)});
+        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 99, daysLater(5), 7).size(), TStudyRound::MaxItems);
+        // On day one only Ohio is due, before Texas was ever missed.
+        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 1, daysLater(1), 7), QList{findOf(Ohio)});
+    }
+
+    // One seed, one order of new items; another seed, another order.
+    void chooseBySeed()
+    {
+        const TStudyProgress none;
+        const auto choose = [&](std::optional<TStudyKind> kind, quint32 seed) {
+            return TStudyRound::Choose(none, kind, 10, StudyEpoch, seed);
+        };
+        QCOMPARE(choose(TStudyKind::Capitals, 1), choose(TStudyKind::Capitals, 1));
+        QVERIFY(choose(TStudyKind::Capitals, 1) != choose(TStudyKind::Capitals, 2));
+        for (const TStudyItem &item : choose(TStudyKind::Capitals, 3))
+            QCOMPARE(item.kind, TStudyKind::Capitals);
+
+        QSet<TStudyKind> kinds;
+        for (const TStudyItem &item : TStudyRound::Choose(none, std::nullopt, 50, StudyEpoch, 1))
+            kinds << item.kind;
+        QCOMPARE(kinds.size(), 5);
+        // What cannot be asked never is.
+        for (const TStudyItem &item : TStudyRound::Choose(none, TStudyKind::Symbols, 50, StudyEpoch, 1))
+            QVERIFY(item.state != NewJersey || item.facet != TStudyFacet::Song);
+    }
+
+    // Two months of a learner who plays a round each morning and answers
+    // Ohio, right but once: Ohio, new on the first day, then leads the
+    // round when due and closes it when not; due after a day,
+    // three, seven, then three weeks; a miss brings it back at once, and it
+    // climbs the boxes again.
+    void overWeeks()
+    {
+        TStudyProgress progress;
+        QList<int> askedOn;
+        for (int day = 0; day < 60; ++day) {
+            const QDateTime now = daysLater(day);
+            const QList<TStudyItem> round = TStudyRound::Choose(progress, TStudyKind::Find, 50, now, quint32(day));
+            if (day > 0 && round.first() != findOf(Ohio)) {
+                QCOMPARE(round.last(), findOf(Ohio)); // the one item known
+                continue;
+            }
+            const bool right = askedOn.size() != 4;
+            askedOn << day;
+            progress.Add(answerTo(findOf(Ohio), now, right, u"Ohio"_s));
+            if (!right) {
+                QCOMPARE(progress.Record(findOf(Ohio)).box, 1);
+                QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 1, now.addSecs(60), 1), QList{findOf(Ohio)});
+            }
+        }
+        QCOMPARE(askedOn, (QList{0, 1, 4, 11, 32, 33, 34, 37, 44}));
+        QCOMPARE(progress.Record(findOf(Ohio)).box, 5);
+        QCOMPARE(progress.Record(findOf(Ohio)).due, daysLater(44 + 21));
+    }
+
+    // A miss comes back after two other questions, or last; at most three
+    // asks an item; the count grows with each return.
+    void askAgain_data()
+    {
+        QTest::addColumn<QList<int>>("wrong");   // the questions answered wrong, from 0
+        QTest::addColumn<QList<int>>("asked");   // the items asked, by index
+        QTest::addColumn<QList<int>>("missed");  // the items missed, by index
+        QTest::newRow("all right") << QList<int>{} << QList{0, 1, 2, 3, 4} << QList<int>{};
+        QTest::newRow("first missed") << QList{0} << QList{0, 1, 2, 0, 3, 4} << QList{0};
+        QTest::newRow("fourth missed") << QList{3} << QList{0, 1, 2, 3, 4, 3} << QList{3};
+        QTest::newRow("last missed") << QList{4} << QList{0, 1, 2, 3, 4, 4} << QList{4};
+        QTest::newRow("missed three times") << QList{0, 3, 6} << QList{0, 1, 2, 0, 3, 4, 0} << QList{0};
+        QTest::newRow("two missed") << QList{1, 2} << QList{0, 1, 2, 3, 1, 2, 4} << QList{1, 2};
+    }
+
+    void askAgain()
+    {
+        QFETCH(QList<int>, wrong);
+        QFETCH(QList<int>, asked);
+        QFETCH(QList<int>, missed);
+        const QList<TStudyItem> items{findOf(Alabama), findOf(Alaska), findOf(Arizona), findOf(Arkansas),
+                                      findOf(California)};
+        TStudyRound round(TStudyProgress(), items, 1);
+        QList<int> seen;
+        int right = 0;
+        for (int n = 0; !round.IsFinished(); ++n) {
+            QCOMPARE(round.Number(), n + 1);
+            seen << int(items.indexOf(round.Current().item));
+            const int totalBefore = round.Total();
+            const bool isRight = !wrong.contains(n);
+            right += isRight;
+            QCOMPARE(answer(round, isRight, daysLater(n / 1440.0)).IsRight(), isRight);
+            QCOMPARE(round.RightCount(), right);
+            QVERIFY(round.Total() == totalBefore || (!isRight && round.Total() == totalBefore + 1));
+            QCOMPARE(round.ProgressText(), u"Question %1 of %2, %3 right"_s.arg(n + 1).arg(round.Total()).arg(right));
+            round.Next();
+        }
+        QCOMPARE(seen, asked);
+        QCOMPARE(round.Total(), int(asked.size()));
+        QCOMPARE(round.Number(), round.Total());
+        QCOMPARE(round.Results().size(), asked.size());
+        QList<TStudyItem> missedItems;
+        for (const int i : missed)
+            missedItems << items[i];
+        QCOMPARE(round.Missed(), missedItems);
+    }
+
+    // The table at the end, and the answers the window keeps: each with
+    // its time; a miss leaves its item in box 1, due at once.
+    void results()
+    {
+        TStudyRound round(TStudyProgress(), {{Oregon, TStudyKind::Capitals, TStudyFacet::Capital}, findOf(Ohio)}, 4);
+        QVERIFY(!round.IsAnswered());
+        round.Next(); // not before an answer
+        QCOMPARE(round.Number(), 1);
+        const QString question = round.Current().text;
+        const QDateTime at = daysLater(0.5).toOffsetFromUtc(3600);
+        const TStudyResult boise = round.Answer(int(round.Current().choices.indexOf(u"Boise"_s)) , at);
+        QVERIFY(!boise.IsRight());
+        QCOMPARE(round.Answer(round.Current().rightChoice, at).answer.id, boise.answer.id); // asked once
+        QCOMPARE(boise.question, question);
+        QCOMPARE(boise.rightAnswer, u"Salem"_s);
+        QCOMPARE(boise.answer.given, u"Boise"_s);
+        QCOMPARE(boise.answer.when, at);
+        QCOMPARE(boise.answer.when.timeSpec(), Qt::UTC);
+        QCOMPARE(round.Progress().Answers().size(), 1);
+        QCOMPARE(round.Progress().Record(boise.answer.item).box, 1);
+        QCOMPARE(round.Progress().Record(boise.answer.item).due, at);
+        round.Next();
+        const TStudyResult ohio = round.Answer(Ohio, at.addSecs(5));
+        QVERIFY(ohio.IsRight());
+        QCOMPARE(round.Progress().Record(ohio.answer.item).box, 2);
+        QCOMPARE(round.Progress().Record(ohio.answer.item).due, at.addSecs(5).addDays(1));
+        round.Next();
+        // Oregon again, last: never right, so still a choice and not typed.
+        // No answer is a miss too, and brings it back once more.
+        QCOMPARE(round.Current().item, boise.answer.item);
+        QVERIFY(!round.Current().typed);
+        QVERIFY(round.Skip(at.addSecs(9)).givenText.isEmpty());
+        QCOMPARE(round.Total(), 4);
+        round.Next();
+        QVERIFY(round.Answer(round.Current().rightChoice, at.addSecs(12)).IsRight());
+        round.Next();
+        QVERIFY(round.IsFinished());
+        QCOMPARE(round.ProgressText(), u"Question 4 of 4, 2 right"_s);
+        QCOMPARE(round.Results().size(), 4);
+        QCOMPARE(round.Results()[2].verdict, u"No answer"_s);
+        QCOMPARE(round.Missed(), QList<TStudyItem>{boise.answer.item});
+        QCOMPARE(round.Answer(Ohio, at).answer.id, QUuid()); // nothing to answer
+
+        // Practising the ones missed: just those.
+        TStudyRound again(round.Progress(), round.Missed(), 5);
+        QCOMPARE(again.Total(), 1);
+        QCOMPARE(again.Current().item, boise.answer.item);
+    }
+
+    // One seed and the same answers, the same round; another seed, another.
+    void reproducible()
+    {
+        const auto play = [](quint32 seed) {
+            const QList<TStudyItem> items = TStudyRound::Choose({}, std::nullopt, 12, StudyEpoch, seed);
+            TStudyRound round({}, items, seed);
+            QStringList asked;
+            for (int n = 0; !round.IsFinished(); ++n) {
+                asked << round.Current().text + u" | " + round.Current().choices.join(u", ");
+                answer(round, n % 3 != 1, daysLater(n / 1440.0));
+                round.Next();
+            }
+            return asked;
+        };
+        const QStringList first = play(11);
+        QCOMPARE(first.size(), 16); // twelve, and four misses asked again
+        QCOMPARE(play(11), first);
+        QVERIFY(play(12) != first);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StudyRound)
+#include "tst_studyround.moc"
