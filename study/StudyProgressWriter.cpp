@@ -17,86 +17,109 @@ namespace {
 
 using namespace StudyProgressKeys;
 
+// The text of the file is made in one piece, each part appended where it
+// goes: a file of thousands of answers is written after every answer.
+using TMembers = std::initializer_list<std::pair<QLatin1String, QByteArray>>;
+
 QByteArray Quoted(const QString &text)
 {
-    // Qt's own escaping, without the list the text had to stand in.
+    // Nearly every text is plain (ids, times, keys, most given answers) and
+    // goes between quotes as it is; any other takes Qt's own escaping,
+    // without the list it has to stand in.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
+    });
+    if (plain)
+        return '"' + text.toLatin1() + '"';
     const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return list.mid(1, list.size() - 2);
 }
 
 QByteArray TimeText(const QDateTime &when)
 {
-    return Quoted(when.toUTC().toString(Qt::ISODateWithMs));
+    return '"' + when.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '"';
 }
 
-QByteArray Boolean(bool value)
+void AppendName(QByteArray &out, QLatin1String name)
 {
-    return value ? "true" : "false";
-}
-
-QByteArray Member(QLatin1String name, const QByteArray &value)
-{
-    return '"' + QByteArray(name.data(), name.size()) + "\": " + value;
+    out += '"';
+    out.append(name.data(), name.size());
+    out += "\": ";
 }
 
 // {"a": 1, "b": "x"}: the members in the order given, on one line.
-QByteArray Object(std::initializer_list<std::pair<QLatin1String, QByteArray>> members)
+void AppendObject(QByteArray &out, TMembers members)
 {
-    QByteArray out = "{";
-    for (const auto &[name, value] : members)
-        out += (out.size() > 1 ? ", " : "") + Member(name, value);
-    return out + '}';
+    out += '{';
+    const char *between = "";
+    for (const auto &[name, value] : members) {
+        out += between;
+        between = ", ";
+        AppendName(out, name);
+        out += value;
+    }
+    out += '}';
 }
 
-// The inside of a list or an object of the file's top level: one entry a
-// line, indented under it.
-QByteArray Lines(const QList<QByteArray> &entries)
+// A list or an object of the file's top level: one entry a line, indented
+// under it.
+template<typename Entries, typename AppendEntry>
+void AppendLines(QByteArray &out, char open, const Entries &entries, AppendEntry appendEntry, char close)
 {
-    if (entries.isEmpty())
-        return {};
-    return "\n        " + entries.join(",\n        ") + "\n    ";
+    out += open;
+    const char *between = "\n        ";
+    for (const auto &entry : entries) {
+        out += between;
+        between = ",\n        ";
+        appendEntry(entry);
+    }
+    if (!entries.isEmpty())
+        out += "\n    ";
+    out += close;
 }
 
-QByteArray AnswerLine(const TStudyAnswer &answer)
+void AppendAnswer(QByteArray &out, const TStudyAnswer &answer)
 {
-    return Object({
-        {Id, Quoted(answer.id.toString(QUuid::WithoutBraces))},
-        {Time, TimeText(answer.when)},
-        {Item, Quoted(answer.item.Key())},
-        {Right, Boolean(answer.right)},
-        {Given, Quoted(answer.given)},
-    });
+    AppendObject(out, {
+                          {Id, '"' + answer.id.toByteArray(QUuid::WithoutBraces) + '"'},
+                          {Time, TimeText(answer.when)},
+                          {Item, Quoted(answer.item.Key())},
+                          {Right, answer.right ? "true" : "false"},
+                          {Given, Quoted(answer.given)},
+                      });
 }
 
-QByteArray RecordLine(const QString &key, const TStudyRecord &record)
+void AppendRecord(QByteArray &out, const QString &key, const TStudyRecord &record)
 {
-    return Quoted(key) + ": "
-        + Object({
-               {Box, QByteArray::number(record.box)},
-               {Due, TimeText(record.due)},
-               {Last, TimeText(record.last)},
-               {RightCount, QByteArray::number(record.right)},
-               {WrongCount, QByteArray::number(record.wrong)},
-        });
+    out += Quoted(key) + ": ";
+    AppendObject(out, {
+                          {Box, QByteArray::number(record.box)},
+                          {Due, TimeText(record.due)},
+                          {Last, TimeText(record.last)},
+                          {RightCount, QByteArray::number(record.right)},
+                          {WrongCount, QByteArray::number(record.wrong)},
+                      });
 }
 
 } // namespace
 
 QByteArray TStudyProgressWriter::Write(const TStudyProgress &progress)
 {
-    QList<QByteArray> answers;
-    answers.reserve(progress.Answers().size());
-    for (const TStudyAnswer &answer : progress.Answers())
-        answers.append(AnswerLine(answer));
-
     QStringList keys = progress.Records().keys();
     std::sort(keys.begin(), keys.end());
-    QList<QByteArray> items;
-    items.reserve(keys.size());
-    for (const QString &key : std::as_const(keys))
-        items.append(RecordLine(key, progress.Records().value(key)));
 
-    return "{\n    " + Member(Format, QByteArray::number(Version))
-        + ",\n    " + Member(Answers, '[' + Lines(answers) + ']')
-        + ",\n    " + Member(Items, '{' + Lines(items) + '}') + "\n}\n";
+    QByteArray out;
+    constexpr qsizetype LineLength = 160; // about, for either kind of line
+    out.reserve((progress.Answers().size() + keys.size() + 1) * LineLength);
+    out += "{\n    ";
+    AppendName(out, Format);
+    out += QByteArray::number(Version) + ",\n    ";
+    AppendName(out, Answers);
+    AppendLines(out, '[', progress.Answers(), [&](const TStudyAnswer &answer) { AppendAnswer(out, answer); }, ']');
+    out += ",\n    ";
+    AppendName(out, Items);
+    AppendLines(
+        out, '{', keys, [&](const QString &key) { AppendRecord(out, key, progress.Records().value(key)); }, '}');
+    out += "\n}\n";
+    return out;
 }
