@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StudyProgressFile.h"
+
+#include "StudyProgressError.h"
+#include "StudyProgressReader.h"
+#include "StudyProgressWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+using TKind = TStudyProgressFault::TKind;
+
+// How long a save waits for another copy's to end: far longer than any
+// save takes.
+constexpr int LockWait = 5000; // ms
+
+const QString NotKept =
+    QStringLiteral("\n\nYou can go on learning, but the answers you give this time will not be kept.");
+
+QString CannotRead(const QString &path, const QString &what)
+{
+    return QStringLiteral("The progress file %1 cannot be read: %2.").arg(QDir::toNativeSeparators(path), what);
+}
+
+} // namespace
+
+struct TStudyProgressFile::Reading
+{
+    enum TState { Missing, Read, Newer, Unreadable };
+
+    TState state = Missing;
+    TStudyProgress progress;
+    QString what; // why it is Newer or Unreadable
+};
+
+QString TStudyProgressFile::DefaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
+        + QCoreApplication::applicationName();
+}
+
+TStudyProgressFile::TStudyProgressFile(const QString &folder) : m_folder(folder) {}
+
+QString TStudyProgressFile::Path() const
+{
+    return m_folder + QStringLiteral("/progress.json");
+}
+
+QString TStudyProgressFile::lockPath() const
+{
+    return Path() + QStringLiteral(".lock");
+}
+
+std::optional<TStudyProgressFault> TStudyProgressFile::Load(const QDateTime &now)
+{
+    m_progress = {};
+    m_saving = true;
+    // Reading needs no lock: a save replaces the whole file at once.
+    const Reading reading = read();
+    if (reading.state != Reading::Unreadable)
+        return take(reading, now);
+    // It is set aside under the lock, and read again there: another copy may
+    // have set it aside a moment ago and begun a new one.
+    QLockFile lock(lockPath());
+    if (!lock.tryLock(LockWait))
+        return stop(TKind::Unreadable,
+                    CannotRead(Path(), reading.what)
+                        + QStringLiteral("\n\nIt could not be set aside either, so it is left as it is.") + NotKept);
+    return take(read(), now);
+}
+
+std::optional<TStudyProgressFault> TStudyProgressFile::Record(const TStudyAnswer &answer)
+{
+    m_progress.Add(answer);
+    if (!m_saving)
+        return std::nullopt;
+    return save(answer.when);
+}
+
+TStudyProgressFile::Reading TStudyProgressFile::read() const
+{
+    Reading reading;
+    QFile file(Path());
+    if (!file.exists())
+        return reading;
+    reading.state = Reading::Unreadable;
+    if (!file.open(QIODevice::ReadOnly)) {
+        reading.what = file.errorString();
+        return reading;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reading.what = file.errorString();
+        return reading;
+    }
+    try {
+        reading.progress = TStudyProgressReader::Read(bytes);
+        reading.state = Reading::Read;
+    } catch (const EStudyProgressError &error) {
+        reading.state = error.IsNewer() ? Reading::Newer : Reading::Unreadable;
+        reading.what = error.Message();
+    }
+    return reading;
+}
+
+std::optional<TStudyProgressFault> TStudyProgressFile::take(const Reading &reading, const QDateTime &now)
+{
+    switch (reading.state) {
+    case Reading::Missing:
+        break;
+    case Reading::Read:
+        m_progress.Merge(reading.progress);
+        break;
+    case Reading::Newer:
+        return stop(TKind::Newer,
+                    CannotRead(Path(), reading.what)
+                        + QStringLiteral("\n\nA newer version of this program wrote it, so it is left as it is.")
+                        + NotKept);
+    case Reading::Unreadable:
+        return setAside(reading.what, now);
+    }
+    return std::nullopt;
+}
+
+// Under the lock. The file is never deleted or overwritten: it is renamed
+// beside itself with the time, and a number after that if the name is taken.
+std::optional<TStudyProgressFault> TStudyProgressFile::setAside(const QString &what, const QDateTime &now)
+{
+    const QString stem =
+        Path() + QStringLiteral(".corrupt-") + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n);
+    QFile file(Path());
+    if (!file.rename(aside))
+        return stop(TKind::Unreadable,
+                    CannotRead(Path(), what)
+                        + QStringLiteral("\n\nIt could not be set aside (%1), so it is left as it is.")
+                              .arg(file.errorString())
+                        + NotKept);
+    TStudyProgressFault fault;
+    fault.kind = TKind::Unreadable;
+    fault.message = CannotRead(Path(), what)
+        + QStringLiteral("\n\nIt is kept as %1, and a new progress file is begun.")
+              .arg(QDir::toNativeSeparators(aside));
+    fault.aside = aside;
+    return fault;
+}
+
+std::optional<TStudyProgressFault> TStudyProgressFile::save(const QDateTime &now)
+{
+    const QString cannotSave = QStringLiteral("Your progress cannot be saved in %1: %2.");
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    if (!QDir().mkpath(m_folder))
+        return stop(TKind::Unwritable,
+                    cannotSave.arg(folder, QStringLiteral("the folder cannot be made")) + NotKept);
+    QLockFile lock(lockPath());
+    if (!lock.tryLock(LockWait)) {
+        // Another copy has held the lock far longer than a save takes: this
+        // answer is saved with the next one.
+        if (lock.error() == QLockFile::LockFailedError)
+            return std::nullopt;
+        return stop(TKind::Unwritable,
+                    cannotSave.arg(folder, QStringLiteral("nothing can be written in the folder")) + NotKept);
+    }
+    const std::optional<TStudyProgressFault> fault = take(read(), now);
+    if (!m_saving)
+        return fault;
+    const QByteArray bytes = TStudyProgressWriter::Write(m_progress);
+    QSaveFile file(Path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return stop(TKind::Unwritable, cannotSave.arg(folder, file.errorString()) + NotKept);
+    return fault;
+}
+
+TStudyProgressFault TStudyProgressFile::stop(TStudyProgressFault::TKind kind, const QString &message)
+{
+    m_saving = false;
+    TStudyProgressFault fault;
+    fault.kind = kind;
+    fault.message = message;
+    return fault;
+}

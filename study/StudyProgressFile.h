@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "StudyProgress.h"
+#include "StudyProgressFault.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// Where a learner's progress is kept: progress.json in a folder of its own.
+// Loaded once; saved after every answer, whole and at once, so that a crash
+// loses at most the answer being given. Before each save it takes a lock
+// beside the file and merges what another copy of the program saved
+// meanwhile, so two copies at once lose no answer. Loading writes nothing:
+// the folder and the file are made at the first answer.
+//
+// What goes wrong is told once, as a fault for the window to show: an
+// unreadable file is set aside under a name with the time in it and a new
+// one begun; a newer program's file, or a folder that cannot be written,
+// is left alone, and the answers of this session are kept in memory only.
+class TStudyProgressFile
+{
+public:
+    // The program's own data folder: $XDG_DATA_HOME (else ~/.local/share)
+    // and the application's name.
+    static QString DefaultFolder();
+
+    explicit TStudyProgressFile(const QString &folder = DefaultFolder());
+
+    QString Path() const;
+    const TStudyProgress &Progress() const { return m_progress; }
+    // False once a fault has stopped the saving: answers are then kept in
+    // memory only.
+    bool IsSaving() const { return m_saving; }
+
+    // Reads the file, if there is one. now names a file set aside.
+    [[nodiscard]] std::optional<TStudyProgressFault> Load(const QDateTime &now);
+    // Adds the answer and saves, with any answers another copy has saved
+    // meanwhile, which join Progress() too.
+    [[nodiscard]] std::optional<TStudyProgressFault> Record(const TStudyAnswer &answer);
+
+private:
+    struct Reading;
+
+    QString lockPath() const;
+    Reading read() const;
+    std::optional<TStudyProgressFault> take(const Reading &reading, const QDateTime &now);
+    std::optional<TStudyProgressFault> setAside(const QString &what, const QDateTime &now);
+    std::optional<TStudyProgressFault> save(const QDateTime &now);
+    TStudyProgressFault stop(TStudyProgressFault::TKind kind, const QString &message);
+
+    QString m_folder;
+    TStudyProgress m_progress;
+    bool m_saving = true;
+};

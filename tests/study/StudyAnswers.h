@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "StudyAnswer.h"
+#include "StudyProgress.h"
+
+#include <QTest>
+
+// Answers made up for the tests, each named by a series and its number:
+// the same name gives the same answer, id and all, in any process.
+inline TStudyAnswer MadeAnswer(const QString &series, int n, const QString &given = {})
+{
+    static const QUuid Space = QUuid::fromString(u"4f0c1b9e-2d7a-4e55-9a61-6c1f1b0e7d21");
+    const QList<TStudyItem> items = StudyItemsOf(TStudyKind::Capitals);
+    TStudyAnswer answer;
+    answer.id = QUuid::createUuidV5(Space, series + u'/' + QString::number(n));
+    answer.when = QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC).addMSecs(qint64(n) * 1234);
+    answer.item = items[n % items.size()];
+    answer.right = n % 3 != 0;
+    answer.given = given;
+    return answer;
+}
+
+inline QList<QUuid> IdsOf(const QList<TStudyAnswer> &answers)
+{
+    QList<QUuid> ids;
+    for (const TStudyAnswer &answer : answers)
+        ids.append(answer.id);
+    return ids;
+}
+
+// Whether two progresses hold the same answers, member for member, and
+// the same records.
+inline void CompareProgress(const TStudyProgress &actual, const TStudyProgress &expected)
+{
+    QCOMPARE(actual.Answers().size(), expected.Answers().size());
+    for (qsizetype i = 0; i < actual.Answers().size(); ++i) {
+        const TStudyAnswer &a = actual.Answers()[i];
+        const TStudyAnswer &e = expected.Answers()[i];
+        QCOMPARE(a.id, e.id);
+        QCOMPARE(a.when, e.when);
+        QCOMPARE(a.when.timeSpec(), Qt::UTC);
+        QCOMPARE(a.item.Key(), e.item.Key());
+        QCOMPARE(a.right, e.right);
+        QCOMPARE(a.given, e.given);
+    }
+    QCOMPARE(actual.Records().keys().size(), expected.Records().keys().size());
+    for (auto it = expected.Records().cbegin(); it != expected.Records().cend(); ++it) {
+        const TStudyRecord a = actual.Records().value(it.key());
+        QCOMPARE(a.box, it->box);
+        QCOMPARE(a.due, it->due);
+        QCOMPARE(a.last, it->last);
+        QCOMPARE(a.lastRight, it->lastRight);
+        QCOMPARE(a.right, it->right);
+        QCOMPARE(a.wrong, it->wrong);
+    }
+}

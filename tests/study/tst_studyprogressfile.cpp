@@ -1,0 +1,449 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StudyAnswers.h"
+
+#include "StudyProgressError.h"
+#include "StudyProgressFile.h"
+#include "StudyProgressReader.h"
+#include "StudyProgressWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+// The progress file on disk: saved after each answer, never lost to a
+// crash or to a second copy of the program, and what the learner is told
+// when it cannot be read or written.
+Q_DECLARE_METATYPE(TStudyProgressFault::TKind)
+
+namespace {
+
+using TKind = TStudyProgressFault::TKind;
+
+const QDateTime Now = QDateTime(QDate(2026, 12, 17), QTime(9, 30), Qt::UTC);
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+TStudyProgress Answers(const QString &series, int count)
+{
+    TStudyProgress progress;
+    for (int n = 0; n < count; ++n)
+        progress.Add(MadeAnswer(series, n));
+    return progress;
+}
+
+// What a file holds, read as the next start of the program would.
+TStudyProgress Saved(const QString &folder)
+{
+    TStudyProgressFile file(folder);
+    const std::optional<TStudyProgressFault> fault = file.Load(Now);
+    if (fault)
+        qWarning("%s", qPrintable(fault->message));
+    return file.Progress();
+}
+
+// A second copy of the program, as a child process: it loads the file and
+// records count answers of its series, telling each on a line of its own.
+// Paced, it waits for a line before each.
+int RecordAnswers(const char *folder, const char *series, int count, bool paced)
+{
+    TStudyProgressFile file(QString::fromLocal8Bit(folder));
+    if (file.Load(Now))
+        return 1;
+    char line[16];
+    for (int n = 0; n < count; ++n) {
+        if (paced && !std::fgets(line, sizeof line, stdin))
+            return 1;
+        if (file.Record(MadeAnswer(QLatin1String(series), n)))
+            return 1;
+        std::printf("%d\n", n);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+QProcess *StartRecorder(QObject *parent, const QString &folder, const QString &series, int count, bool paced)
+{
+    auto *child = new QProcess(parent);
+    QStringList arguments{QStringLiteral("--record"), folder, series, QString::number(count)};
+    if (paced)
+        arguments << QStringLiteral("paced");
+    child->start(QCoreApplication::applicationFilePath(), arguments);
+    return child;
+}
+
+// Waits for the child to tell its answer n, and returns whether it did.
+bool WaitForAnswer(QProcess &child, int n)
+{
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(10000))
+            return false;
+    return child.readLine().trimmed().toInt() == n;
+}
+
+} // namespace
+
+class tst_StudyProgressFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_folder;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = m_root.filePath(QString::fromLatin1(QTest::currentTestFunction()) + u'-'
+                                   + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("/pelmora"));
+    }
+
+    void defaultFolder()
+    {
+        const QByteArray was = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", was); });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.path()));
+        QCOMPARE(TStudyProgressFile::DefaultFolder(), m_root.filePath(QCoreApplication::applicationName()));
+        QCOMPARE(TStudyProgressFile().Path(), m_root.filePath(QCoreApplication::applicationName() + "/progress.json"));
+    }
+
+    // Opening and closing the window leaves the disk as it was: no folder,
+    // no lock; the first answer makes them, and the lock goes again.
+    void nothingWrittenUntilTheFirstAnswer()
+    {
+        {
+            TStudyProgressFile file(m_folder);
+            QVERIFY(!file.Load(Now));
+            QVERIFY(file.Progress().IsEmpty());
+        }
+        QVERIFY(!QFileInfo::exists(QFileInfo(m_folder).path()) || !QFileInfo::exists(m_folder));
+
+        const QByteArray text = TStudyProgressWriter::Write(Answers(QStringLiteral("old"), 3));
+        Put(m_folder + "/progress.json", text);
+        const QDateTime written = QFileInfo(m_folder + "/progress.json").lastModified();
+        {
+            TStudyProgressFile file(m_folder);
+            QVERIFY(!file.Load(Now));
+            QCOMPARE(file.Progress().Answers().size(), 3);
+        }
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"progress.json"});
+        QCOMPARE(Bytes(m_folder + "/progress.json"), text);
+        QCOMPARE(QFileInfo(m_folder + "/progress.json").lastModified(), written);
+
+        TStudyProgressFile file(m_folder);
+        QVERIFY(!file.Load(Now));
+        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("new"), 0)));
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"progress.json"});
+        QCOMPARE(Saved(m_folder).Answers().size(), 4);
+    }
+
+    // Each answer is on disk when Record returns, with those before it.
+    void everyAnswerSaved()
+    {
+        TStudyProgressFile file(m_folder);
+        QVERIFY(!file.Load(Now));
+        TStudyProgress expected;
+        for (int n = 0; n < 5; ++n) {
+            const TStudyAnswer answer = MadeAnswer(QStringLiteral("each"), n, QStringLiteral("Salem"));
+            expected.Add(answer);
+            QVERIFY(!file.Record(answer));
+            CompareProgress(Saved(m_folder), expected);
+        }
+        CompareProgress(file.Progress(), expected);
+    }
+
+    // A file that cannot be read is told of once, naming the file and the
+    // place in it; it is set aside whole, and a new one begun.
+    void unreadable_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("what");
+        const QByteArray answer =
+            R"({"id": "6f1c4a2e-1b3d-4c5e-8f70-9a1b2c3d4e5f", "time": "2026-12-17T10:00:00.000Z", )"
+            R"("item": "Oregon capitals capital", "right": true, "given": "Salem"})";
+        const auto file = [&](const QByteArray &second) -> QByteArray {
+            return R"({"format": 1, "answers": [)" + answer + ",\n" + second + R"(], "items": {}})";
+        };
+        const auto changed = [&](const char *from, const char *to) -> QByteArray {
+            return file(QByteArray(answer).replace(from, to));
+        };
+        QTest::newRow("empty") << QByteArray() << "line 1: not JSON";
+        QTest::newRow("cut short") << file(answer).chopped(30) << "line 2: not JSON";
+        QTest::newRow("not an object") << QByteArray("[1, 2]") << "not a JSON object";
+        QTest::newRow("no format") << QByteArray(R"({"answers": []})") << "no \"format\"";
+        QTest::newRow("format a string") << QByteArray(R"({"format": "1", "answers": []})") << "format: not a number";
+        QTest::newRow("format 0") << QByteArray(R"({"format": 0, "answers": []})") << "format: 0 is not a format";
+        QTest::newRow("no answers") << QByteArray(R"({"format": 1})") << "no \"answers\"";
+        QTest::newRow("answers an object") << QByteArray(R"({"format": 1, "answers": {}})") << "answers: not a list";
+        QTest::newRow("items a list") << QByteArray(R"({"format": 1, "answers": [], "items": []})")
+                                      << "items: not an object";
+        QTest::newRow("answer a number") << file("7") << "answers[1]: not an object";
+        QTest::newRow("unknown state") << changed("Oregon capitals", "Atlantis capitals")
+                                       << "answers[1].item: \"Atlantis capitals capital\" is not an item";
+        QTest::newRow("unknown facet") << changed("capitals capital", "capitals mayor")
+                                       << "answers[1].item: \"Oregon capitals mayor\" is not an item";
+        QTest::newRow("bad time") << changed("2026-12-17T10", "2026-13-17T10")
+                                  << "answers[1].time: \"2026-13-17T10:00:00.000Z\" is not a time";
+        QTest::newRow("time without zone") << changed(".000Z", ".000") << "answers[1].time: ";
+        QTest::newRow("bad id") << changed("6f1c4a2e-", "6f1c4a2x-") << "answers[1].id: ";
+        QTest::newRow("no given") << changed(R"(, "given": "Salem")", "") << "answers[1]: no \"given\"";
+        QTest::newRow("no id") << changed(R"("id": )", R"("ID": )") << "answers[1]: no \"id\"";
+        QTest::newRow("right a string") << changed("true", "\"yes\"") << "answers[1].right: not true or false";
+        QTest::newRow("item a number") << changed(R"("Oregon capitals capital")", "12")
+                                       << "answers[1].item: not a string";
+        QTest::newRow("given null") << changed(R"("Salem")", "null") << "answers[1].given: not a string";
+    }
+    void unreadable()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, what);
+        TStudyProgressFile file(m_folder);
+        Put(file.Path(), text);
+
+        const std::optional<TStudyProgressFault> fault = file.Load(Now);
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, TKind::Unreadable);
+        QVERIFY2(fault->message.contains(file.Path()), qPrintable(fault->message));
+        QVERIFY2(fault->message.contains(what), qPrintable(fault->message));
+        QCOMPARE(fault->aside, file.Path() + ".corrupt-2026-12-17T09-30-00Z");
+        QVERIFY2(fault->message.contains(fault->aside), qPrintable(fault->message));
+        QCOMPARE(Bytes(fault->aside), text);
+        QVERIFY(!QFileInfo::exists(file.Path()));
+        QVERIFY(file.Progress().IsEmpty());
+        QVERIFY(file.IsSaving());
+
+        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("fresh"), 1)));
+        QCOMPARE(IdsOf(Saved(m_folder).Answers()), QList{MadeAnswer(QStringLiteral("fresh"), 1).id});
+        QCOMPARE(Bytes(fault->aside), text);
+    }
+
+    // A name already taken is never overwritten: the next gets a number.
+    void asideNameTaken()
+    {
+        TStudyProgressFile file(m_folder);
+        const QString aside = file.Path() + ".corrupt-2026-12-17T09-30-00Z";
+        Put(aside, "first");
+        Put(aside + "-2", "second");
+        Put(file.Path(), "third");
+        const std::optional<TStudyProgressFault> fault = file.Load(Now);
+        QVERIFY(fault);
+        QCOMPARE(fault->aside, aside + "-3");
+        QCOMPARE(Bytes(aside), "first");
+        QCOMPARE(Bytes(aside + "-2"), "second");
+        QCOMPARE(Bytes(aside + "-3"), "third");
+    }
+
+    // Something in the file's place that cannot be opened is set aside too.
+    void folderInTheFilesPlace()
+    {
+        TStudyProgressFile file(m_folder);
+        QVERIFY(QDir().mkpath(file.Path()));
+        const std::optional<TStudyProgressFault> fault = file.Load(Now);
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, TKind::Unreadable);
+        QVERIFY(QFileInfo(fault->aside).isDir());
+        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("fresh"), 0)));
+        QCOMPARE(Saved(m_folder).Answers().size(), 1);
+    }
+
+    // A file spoilt while the window is open is set aside at the next
+    // answer; the answers read at the start and since are saved anew.
+    void spoiltWhilePlaying()
+    {
+        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3)));
+        TStudyProgressFile file(m_folder);
+        QVERIFY(!file.Load(Now));
+        Put(file.Path(), "{\"format\": 1, \"answers\": [");
+        const TStudyAnswer answer = MadeAnswer(QStringLiteral("a"), 3);
+        const std::optional<TStudyProgressFault> fault = file.Record(answer);
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, TKind::Unreadable);
+        QCOMPARE(fault->aside, file.Path() + ".corrupt-" + answer.when.toString("yyyy-MM-ddTHH-mm-ss") + "Z");
+        QCOMPARE(Bytes(fault->aside), "{\"format\": 1, \"answers\": [");
+        CompareProgress(Saved(m_folder), Answers(QStringLiteral("a"), 4));
+        QVERIFY(file.IsSaving());
+    }
+
+    // A newer program's file is told of once and never written over, found
+    // at the start or while playing; the answers are kept in memory.
+    void newerFormat_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("at the start") << true;
+        QTest::newRow("while playing") << false;
+    }
+    void newerFormat()
+    {
+        QFETCH(bool, atStart);
+        const QByteArray newer = R"({"format": 2, "learners": {"ana": []}})";
+        TStudyProgressFile file(m_folder);
+        if (atStart)
+            Put(file.Path(), newer);
+        std::optional<TStudyProgressFault> fault = file.Load(Now);
+        if (!atStart) {
+            QVERIFY(!fault);
+            QVERIFY(!file.Record(MadeAnswer(QStringLiteral("n"), 0)));
+            Put(file.Path(), newer);
+            fault = file.Record(MadeAnswer(QStringLiteral("n"), 1));
+        }
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, TKind::Newer);
+        QVERIFY2(fault->message.contains(file.Path()), qPrintable(fault->message));
+        QVERIFY2(fault->message.contains("format: 2 is a newer format"), qPrintable(fault->message));
+        QVERIFY(!file.IsSaving());
+        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("n"), 2)));
+        QCOMPARE(Bytes(file.Path()), newer);
+        QCOMPARE(file.Progress().Answers().size(), atStart ? 1 : 3);
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"progress.json"});
+    }
+
+    // A folder that cannot be written is told of once, at the first answer;
+    // the learner plays on with the answers in memory.
+    void unwritable_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("folder under a file") << false;
+    }
+    void unwritable()
+    {
+        QFETCH(bool, readOnly);
+        const QString parent = QFileInfo(m_folder).path();
+        if (readOnly) {
+            QVERIFY(QDir().mkpath(m_folder));
+            QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            Put(parent, "a file");
+        }
+        const auto restore = qScopeGuard(
+            [&] { QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (readOnly) {
+            QFile probe(m_folder + "/probe");
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("A read-only folder can be written here (running as root?)");
+            }
+        }
+
+        TStudyProgressFile file(m_folder);
+        QVERIFY(!file.Load(Now));
+        const std::optional<TStudyProgressFault> fault = file.Record(MadeAnswer(QStringLiteral("u"), 0));
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, TKind::Unwritable);
+        QVERIFY2(fault->message.contains(m_folder), qPrintable(fault->message));
+        QVERIFY(!file.IsSaving());
+        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("u"), 1)));
+        QCOMPARE(file.Progress().Answers().size(), 2);
+        QVERIFY(!QFileInfo::exists(file.Path()));
+    }
+
+    // A copy of the program killed outright loses no answer it had told of,
+    // and leaves a file the next start reads whole: killed between answers,
+    // exactly those; killed at any moment, a run of them from the first,
+    // over a file of some size, so that the kill may land in a save. The
+    // file is whole at every moment, as a power cut could find it.
+    void killed_data()
+    {
+        QTest::addColumn<bool>("paced");
+        QTest::addColumn<int>("before");
+        QTest::newRow("between answers") << true << 0;
+        QTest::newRow("at any moment") << false << 3000;
+    }
+    void killed()
+    {
+        QFETCH(bool, paced);
+        QFETCH(int, before);
+        constexpr int Told = 12;
+        if (before)
+            Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("before"), before)));
+        QProcess *child = StartRecorder(this, m_folder, QStringLiteral("killed"), 1000, paced);
+        for (int n = 0; n < Told; ++n) {
+            if (paced)
+                child->write("\n");
+            // Meanwhile the file is read as a copy starting up would read
+            // it, without the lock: whole at every moment.
+            while (!paced && !child->canReadLine()) {
+                try {
+                    TStudyProgressReader::Read(Bytes(m_folder + "/progress.json"));
+                } catch (const EStudyProgressError &error) {
+                    QFAIL(qPrintable(error.Message()));
+                }
+                child->waitForReadyRead(1);
+            }
+            QVERIFY2(WaitForAnswer(*child, n), child->readAllStandardError().constData());
+        }
+        child->kill();
+        QVERIFY(child->waitForFinished());
+
+        const TStudyProgress saved = Saved(m_folder);
+        const qsizetype kept = saved.Answers().size() - before;
+        if (paced)
+            QCOMPARE(kept, Told);
+        QVERIFY2(kept >= Told, qPrintable(QString::number(kept)));
+        TStudyProgress expected = Answers(QStringLiteral("before"), before);
+        expected.Merge(Answers(QStringLiteral("killed"), int(kept)));
+        CompareProgress(saved, expected);
+
+        // The lock the killed copy held does not stop the next.
+        TStudyProgressFile next(m_folder);
+        QVERIFY(!next.Load(Now));
+        QVERIFY(!next.Record(MadeAnswer(QStringLiteral("next"), 0)));
+        QCOMPARE(Saved(m_folder).Answers().size(), before + kept + 1);
+    }
+
+    // Two copies answering at once into one file lose none of each other's.
+    void twoCopies()
+    {
+        constexpr int Each = 100;
+        QProcess *a = StartRecorder(this, m_folder, QStringLiteral("a"), Each, false);
+        QProcess *b = StartRecorder(this, m_folder, QStringLiteral("b"), Each, false);
+        for (QProcess *child : {a, b}) {
+            QVERIFY(child->waitForFinished(60000));
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
+        }
+        // The two series answer at the same times: in which order two
+        // answers of one time are kept is not told.
+        QList<QUuid> expected = IdsOf(Answers(QStringLiteral("a"), Each).Answers())
+            + IdsOf(Answers(QStringLiteral("b"), Each).Answers());
+        QList<QUuid> saved = IdsOf(Saved(m_folder).Answers());
+        std::sort(expected.begin(), expected.end());
+        std::sort(saved.begin(), saved.end());
+        QCOMPARE(saved, expected);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc >= 5 && std::strcmp(argv[1], "--record") == 0)
+        return RecordAnswers(argv[2], argv[3], std::atoi(argv[4]), argc > 5);
+    tst_StudyProgressFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_studyprogressfile.moc"
