@@ -48,30 +48,7 @@ const TClassInfo &TfAboutPelmora::StaticClassInfo()
     static const TClassInfo info = [] {
         using F = TfAboutPelmora;
         TClassInfo c{.name = QStringLiteral("TfAboutPelmora"), .parent = &TForm::StaticClassInfo()};
-        c.fields = {
-            PELMORA_FIELD(F, PageControl1),
-            PELMORA_FIELD(F, tsFront),
-            PELMORA_FIELD(F, Bevel1),
-            PELMORA_FIELD(F, imgFrontPicture),
-            PELMORA_FIELD(F, lblSloganStart),
-            PELMORA_FIELD(F, Label1),
-            PELMORA_FIELD(F, Label2),
-            PELMORA_FIELD(F, Label3),
-            PELMORA_FIELD(F, tsBack),
-            PELMORA_FIELD(F, Bevel2),
-            PELMORA_FIELD(F, imgBackPicture),
-            PELMORA_FIELD(F, Label8),
-            PELMORA_FIELD(F, Label7),
-            PELMORA_FIELD(F, Label6),
-            PELMORA_FIELD(F, Label5),
-            PELMORA_FIELD(F, Bevel3),
-            PELMORA_FIELD(F, Label4),
-            PELMORA_FIELD(F, Label9),
-            PELMORA_FIELD(F, Label11),
-            PELMORA_FIELD(F, lblBackEmail),
-            PELMORA_FIELD(F, tsBook),
-            PELMORA_FIELD(F, imgBook),
-        };
+        c.fields = PELMORA_CONTROL_FIELDS(TfAboutPelmora, PELMORA_ABOUT_CONTROLS);
         c.methods = {
             PELMORA_METHOD(F, FormActivate),
             PELMORA_METHOD(F, lblBackEmailClick),

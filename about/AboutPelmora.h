@@ -8,7 +8,33 @@
 #include "Image.h"
 #include "Label.h"
 #include "PageControl.h"
+#include "Published.h"
 #include "TabSheet.h"
+
+// The About window's controls, page by page, each a member and a published field.
+#define PELMORA_ABOUT_CONTROLS(X) \
+    X(TPageControl, PageControl1) \
+    X(TTabSheet, tsFront)         \
+    X(TBevel, Bevel1)             \
+    X(TImage, imgFrontPicture)    \
+    X(TLabel, lblSloganStart)     \
+    X(TLabel, Label1)             \
+    X(TLabel, Label2)             \
+    X(TLabel, Label3)             \
+    X(TTabSheet, tsBack)          \
+    X(TBevel, Bevel2)             \
+    X(TImage, imgBackPicture)     \
+    X(TLabel, Label8)             \
+    X(TLabel, Label7)             \
+    X(TLabel, Label6)             \
+    X(TLabel, Label5)             \
+    X(TBevel, Bevel3)             \
+    X(TLabel, Label4)             \
+    X(TLabel, Label9)             \
+    X(TLabel, Label11)            \
+    X(TLabel, lblBackEmail)       \
+    X(TTabSheet, tsBook)          \
+    X(TImage, imgBook)
 
 // The maker's name, contact details and promotion on three pages. Only the
 // two e-mail labels (they open the mail client) and the book's cover (it
@@ -21,28 +47,7 @@ class TfAboutPelmora : public TForm
 public:
     explicit TfAboutPelmora(QWidget *owner = nullptr);
 
-    TPageControl *PageControl1 = nullptr;
-    TTabSheet *tsFront = nullptr;
-    TBevel *Bevel1 = nullptr;
-    TImage *imgFrontPicture = nullptr;
-    TLabel *lblSloganStart = nullptr;
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
-    TLabel *Label3 = nullptr;
-    TTabSheet *tsBack = nullptr;
-    TBevel *Bevel2 = nullptr;
-    TImage *imgBackPicture = nullptr;
-    TLabel *Label8 = nullptr;
-    TLabel *Label7 = nullptr;
-    TLabel *Label6 = nullptr;
-    TLabel *Label5 = nullptr;
-    TBevel *Bevel3 = nullptr;
-    TLabel *Label4 = nullptr;
-    TLabel *Label9 = nullptr;
-    TLabel *Label11 = nullptr;
-    TLabel *lblBackEmail = nullptr;
-    TTabSheet *tsBook = nullptr;
-    TImage *imgBook = nullptr;
+    PELMORA_ABOUT_CONTROLS(PELMORA_CONTROL_MEMBER)
 
     // Shows a new About window modally and frees it once it is closed.
     static void ShowAbout();

@@ -45,12 +45,7 @@ const TClassInfo &TfPelmoraMain::StaticClassInfo()
     static const TClassInfo info = [] {
         TClassInfo c{.name = QStringLiteral("TfPelmoraMain"), .parent = &TForm::StaticClassInfo()};
         c.uses = {&TtarvVarnel::StaticClassInfo()};
-        c.fields = {
-            PELMORA_FIELD(TfPelmoraMain, btnAbout),
-            PELMORA_FIELD(TfPelmoraMain, btnClose),
-            PELMORA_FIELD(TfPelmoraMain, tarvVarnel1),
-            PELMORA_FIELD(TfPelmoraMain, btnToggle),
-        };
+        c.fields = PELMORA_CONTROL_FIELDS(TfPelmoraMain, PELMORA_MAIN_CONTROLS);
         c.methods.push_back(PELMORA_METHOD(TfPelmoraMain, btnAboutClick));
         for (const TUSStateInfo &row : USStates) {
             const TUSState state = row.state;

@@ -5,8 +5,16 @@
 
 #include "BitBtn.h"
 #include "Form.h"
+#include "Published.h"
 #include "USState.h"
 #include "Varnel.h"
+
+// The main window's controls, each a member and a published field.
+#define PELMORA_MAIN_CONTROLS(X) \
+    X(TBitBtn, btnAbout)         \
+    X(TBitBtn, btnClose)         \
+    X(TtarvVarnel, tarvVarnel1)  \
+    X(TBitBtn, btnToggle)
 
 // The main window: the map, the toggle for its labels, About and Close.
 // A click on a state shows that state's facts; the map is repainted after.
@@ -17,10 +25,7 @@ class TfPelmoraMain : public TForm
 public:
     explicit TfPelmoraMain(QWidget *owner = nullptr);
 
-    TBitBtn *btnAbout = nullptr;
-    TBitBtn *btnClose = nullptr;
-    TtarvVarnel *tarvVarnel1 = nullptr;
-    TBitBtn *btnToggle = nullptr;
+    PELMORA_MAIN_CONTROLS(PELMORA_CONTROL_MEMBER)
 
     void btnAboutClick(TObject *Sender);
     void btnToggleClick(TObject *Sender);

@@ -14,24 +14,35 @@
 
 namespace {
 
-// Each fact's caption label and the label beside it that shows its value,
-// top to bottom.
-using FactLabel = TLabel *TfStateFacts::*;
-constexpr std::pair<FactLabel, FactLabel> FactLabels[] = {
-    {&TfStateFacts::lblNickname, &TfStateFacts::lblNicknameB},
-    {&TfStateFacts::lblTotalArea, &TfStateFacts::lblTotalAreaB},
-    {&TfStateFacts::lblTotalAreaRank, &TfStateFacts::lblTotalAreaRankB},
-    {&TfStateFacts::lblLandArea, &TfStateFacts::lblLandAreaB},
-    {&TfStateFacts::lblLandAreaRank, &TfStateFacts::lblLandAreaRankB},
-    {&TfStateFacts::lblCapital, &TfStateFacts::lblCapitalB},
-    {&TfStateFacts::lblMotto, &TfStateFacts::lblMottoB},
-    {&TfStateFacts::lblFlower, &TfStateFacts::lblFlowerB},
-    {&TfStateFacts::lblBird, &TfStateFacts::lblBirdB},
-    {&TfStateFacts::lblTree, &TfStateFacts::lblTreeB},
-    {&TfStateFacts::lblSong, &TfStateFacts::lblSongB},
-    {&TfStateFacts::lblEnteredUnionDate, &TfStateFacts::lblEnteredUnionDateB},
-    {&TfStateFacts::lblEnteredUnionRank, &TfStateFacts::lblEnteredUnionRankB},
+// A value as Format takes it: text for "%s", a number for "%d", and a date
+// as the user's short date, for "%s".
+QString FactArgument(QStringView text)
+{
+    return text.toString();
+}
+qint64 FactArgument(int number)
+{
+    return number;
+}
+QString FactArgument(TDateTime date)
+{
+    return DateToStr(date);
+}
+
+// One fact: its caption label, the label beside it that shows its value,
+// and that value's text from the state's facts.
+struct TFactRow
+{
+    TLabel *TfStateFacts::*caption;
+    TLabel *TfStateFacts::*value;
+    QString (*text)(const TStateFacts &facts);
 };
+
+#define PELMORA_FACT_ROW(X, Name, pattern)                    \
+    {&TfStateFacts::lbl##Name, &TfStateFacts::lbl##Name##B,   \
+     [](const TStateFacts &facts) { return Format(QStringLiteral(pattern), {FactArgument(facts.Name)}); }},
+constexpr TFactRow FactRows[] = {PELMORA_FACTS_ROWS(PELMORA_FACT_ROW, )};
+#undef PELMORA_FACT_ROW
 
 } // namespace
 
@@ -39,15 +50,15 @@ TfStateFacts::TfStateFacts(QWidget *owner) : TForm(owner)
 {
     LoadLayout(*this, QStringLiteral(":/facts/PelmoraFacts.layout"));
     // A reader says "Capital: Sacramento": each value is labelled by its caption.
-    for (const auto &[caption, value] : FactLabels)
-        (this->*caption)->SetFocusControl(this->*value);
+    for (const TFactRow &row : FactRows)
+        (this->*row.caption)->SetFocusControl(this->*row.value);
 }
 
 QString TfStateFacts::SpokenFacts() const
 {
     QStringList sentences;
-    for (const auto &[caption, value] : FactLabels)
-        sentences << (this->*caption)->Caption() + u": " + (this->*value)->Caption() + u'.';
+    for (const TFactRow &row : FactRows)
+        sentences << (this->*row.caption)->Caption() + u": " + (this->*row.value)->Caption() + u'.';
     return sentences.join(u' ');
 }
 
@@ -79,19 +90,8 @@ void TfStateFacts::ShowStateFacts(const QString &Key)
 
         // The store every map control carries: what the main window's map holds.
         const TStateFacts &facts = StateFactsOf(*state);
-        f.lblNicknameB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Nickname.toString()}));
-        f.lblTotalAreaB->SetCaption(Format(QStringLiteral("%d square miles"), {facts.TotalArea}));
-        f.lblTotalAreaRankB->SetCaption(Format(QStringLiteral("%d"), {facts.TotalAreaRank}));
-        f.lblLandAreaB->SetCaption(Format(QStringLiteral("%d square miles"), {facts.LandArea}));
-        f.lblLandAreaRankB->SetCaption(Format(QStringLiteral("%d"), {facts.LandAreaRank}));
-        f.lblCapitalB->SetCaption(Format(QStringLiteral("%s"), {facts.Capital.toString()}));
-        f.lblMottoB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Motto.toString()}));
-        f.lblFlowerB->SetCaption(Format(QStringLiteral("%s"), {facts.Flower.toString()}));
-        f.lblBirdB->SetCaption(Format(QStringLiteral("%s"), {facts.Bird.toString()}));
-        f.lblTreeB->SetCaption(Format(QStringLiteral("%s"), {facts.Tree.toString()}));
-        f.lblSongB->SetCaption(Format(QStringLiteral("\"%s\""), {facts.Song.toString()}));
-        f.lblEnteredUnionDateB->SetCaption(Format(QStringLiteral("%s"), {DateToStr(facts.EnteredUnionDate)}));
-        f.lblEnteredUnionRankB->SetCaption(Format(QStringLiteral("%d"), {facts.EnteredUnionRank}));
+        for (const TFactRow &row : FactRows)
+            (f.*row.value)->SetCaption(row.text(facts));
     }
     // Nothing in the window takes focus, so a reader announces the window
     // alone; its description has it read every fact on opening as well.
@@ -106,34 +106,7 @@ const TClassInfo &TfStateFacts::StaticClassInfo()
         TClassInfo c;
         c.name = QStringLiteral("TfStateFacts");
         c.parent = &TForm::StaticClassInfo();
-        c.fields = {
-            PELMORA_FIELD(F, lblNickname),
-            PELMORA_FIELD(F, lblTotalArea),
-            PELMORA_FIELD(F, lblTotalAreaRank),
-            PELMORA_FIELD(F, lblLandArea),
-            PELMORA_FIELD(F, lblLandAreaRank),
-            PELMORA_FIELD(F, lblCapital),
-            PELMORA_FIELD(F, lblMotto),
-            PELMORA_FIELD(F, lblFlower),
-            PELMORA_FIELD(F, lblBird),
-            PELMORA_FIELD(F, lblTree),
-            PELMORA_FIELD(F, lblSong),
-            PELMORA_FIELD(F, lblEnteredUnionDate),
-            PELMORA_FIELD(F, lblEnteredUnionRank),
-            PELMORA_FIELD(F, lblNicknameB),
-            PELMORA_FIELD(F, lblTotalAreaB),
-            PELMORA_FIELD(F, lblTotalAreaRankB),
-            PELMORA_FIELD(F, lblLandAreaB),
-            PELMORA_FIELD(F, lblLandAreaRankB),
-            PELMORA_FIELD(F, lblCapitalB),
-            PELMORA_FIELD(F, lblMottoB),
-            PELMORA_FIELD(F, lblFlowerB),
-            PELMORA_FIELD(F, lblBirdB),
-            PELMORA_FIELD(F, lblTreeB),
-            PELMORA_FIELD(F, lblSongB),
-            PELMORA_FIELD(F, lblEnteredUnionDateB),
-            PELMORA_FIELD(F, lblEnteredUnionRankB),
-        };
+        c.fields = PELMORA_CONTROL_FIELDS(TfStateFacts, PELMORA_FACTS_CONTROLS);
         c.methods = {
             PELMORA_METHOD(F, FormCreate),
             PELMORA_METHOD(F, FormPaint),

@@ -5,8 +5,33 @@
 
 #include "Form.h"
 #include "Label.h"
+#include "Published.h"
 
 #include <QString>
+
+// The thirteen facts, top to bottom, the one list of them beside the layout
+// and the facts store: fact Name has a caption label lblName and a value
+// label lblNameB showing TStateFacts::Name in the Format pattern beside it
+// (a date as DateToStr writes it). Each row is ROW(X, Name, pattern); X only
+// passes through, for PELMORA_FACTS_CONTROLS.
+#define PELMORA_FACTS_ROWS(ROW, X)          \
+    ROW(X, Nickname, "\"%s\"")              \
+    ROW(X, TotalArea, "%d square miles")    \
+    ROW(X, TotalAreaRank, "%d")             \
+    ROW(X, LandArea, "%d square miles")     \
+    ROW(X, LandAreaRank, "%d")              \
+    ROW(X, Capital, "%s")                   \
+    ROW(X, Motto, "\"%s\"")                 \
+    ROW(X, Flower, "%s")                    \
+    ROW(X, Bird, "%s")                      \
+    ROW(X, Tree, "%s")                      \
+    ROW(X, Song, "\"%s\"")                  \
+    ROW(X, EnteredUnionDate, "%s")          \
+    ROW(X, EnteredUnionRank, "%d")
+
+// The facts window's controls: a fact's two labels, lblName and lblNameB.
+#define PELMORA_FACTS_LABELS(X, Name, pattern) X(TLabel, lbl##Name) X(TLabel, lbl##Name##B)
+#define PELMORA_FACTS_CONTROLS(X) PELMORA_FACTS_ROWS(PELMORA_FACTS_LABELS, X)
 
 // The thirteen facts of one state, yellow captions beside white values, on a
 // black-to-magenta gradient (plain silver on a screen of 256 colours or fewer).
@@ -17,32 +42,7 @@ class TfStateFacts : public TForm
 public:
     explicit TfStateFacts(QWidget *owner = nullptr);
 
-    TLabel *lblNickname = nullptr;
-    TLabel *lblTotalArea = nullptr;
-    TLabel *lblTotalAreaRank = nullptr;
-    TLabel *lblLandArea = nullptr;
-    TLabel *lblLandAreaRank = nullptr;
-    TLabel *lblCapital = nullptr;
-    TLabel *lblMotto = nullptr;
-    TLabel *lblFlower = nullptr;
-    TLabel *lblBird = nullptr;
-    TLabel *lblTree = nullptr;
-    TLabel *lblSong = nullptr;
-    TLabel *lblEnteredUnionDate = nullptr;
-    TLabel *lblEnteredUnionRank = nullptr;
-    TLabel *lblNicknameB = nullptr;
-    TLabel *lblTotalAreaB = nullptr;
-    TLabel *lblTotalAreaRankB = nullptr;
-    TLabel *lblLandAreaB = nullptr;
-    TLabel *lblLandAreaRankB = nullptr;
-    TLabel *lblCapitalB = nullptr;
-    TLabel *lblMottoB = nullptr;
-    TLabel *lblFlowerB = nullptr;
-    TLabel *lblBirdB = nullptr;
-    TLabel *lblTreeB = nullptr;
-    TLabel *lblSongB = nullptr;
-    TLabel *lblEnteredUnionDateB = nullptr;
-    TLabel *lblEnteredUnionRankB = nullptr;
+    PELMORA_FACTS_CONTROLS(PELMORA_CONTROL_MEMBER)
 
     // Every caption and its value as sentences: "Capital: Sacramento. …".
     QString SpokenFacts() const;

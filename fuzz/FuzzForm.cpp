@@ -13,7 +13,7 @@ const TClassInfo &TFuzzForm::StaticClassInfo()
         TClassInfo c{.name = QStringLiteral("TFuzzForm"), .parent = &TForm::StaticClassInfo()};
         for (const char *name : kFuzzHandlerNames)
             c.methods.push_back(Method(QLatin1String(name), &TFuzzForm::Handler));
-        c.fields = {PELMORA_FIELD(TFuzzForm, Label1), PELMORA_FIELD(TFuzzForm, PageControl1)};
+        c.fields = PELMORA_CONTROL_FIELDS(TFuzzForm, PELMORA_FUZZ_CONTROLS);
         return c;
     }();
     return info;

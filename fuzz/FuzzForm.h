@@ -6,6 +6,9 @@
 #include "Form.h"
 #include "Label.h"
 #include "PageControl.h"
+#include "Published.h"
+
+#define PELMORA_FUZZ_CONTROLS(X) X(TLabel, Label1) X(TPageControl, PageControl1)
 
 // The form the fuzzer reads into: the kit's own classes only, with the
 // handlers the real layouts name and two fields, so that binding events and
@@ -17,8 +20,7 @@ class TFuzzForm : public TForm
 public:
     explicit TFuzzForm(QWidget *owner = nullptr) : TForm(owner) {}
 
-    TLabel *Label1 = nullptr;
-    TPageControl *PageControl1 = nullptr;
+    PELMORA_FUZZ_CONTROLS(PELMORA_CONTROL_MEMBER)
 
     // Reading binds handlers but never calls them.
     void Handler(TObject *) {}

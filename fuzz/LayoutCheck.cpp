@@ -33,6 +33,8 @@ QString CheckLayout(const QByteArray &data)
     QString fault;
     try {
         TFuzzForm form;
+        // Loosely, as the seeds are the real layouts, whose controls the
+        // fuzz form has no fields for: the reader goes on past them.
         TLayoutReader(kLayoutName, text).ReadRoot(form);
     } catch (const ELayoutError &e) {
         fault = checkRejection(e, text);

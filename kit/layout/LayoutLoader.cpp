@@ -14,6 +14,6 @@ void LoadLayout(TForm &form, const QString &layoutPath)
     QFile file(layoutPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Exception(QStringLiteral("%1: cannot open the layout").arg(layoutPath));
-    TLayoutReader(layoutPath, QString::fromUtf8(file.readAll())).ReadRoot(form);
+    TLayoutReader(layoutPath, QString::fromUtf8(file.readAll())).ReadRoot(form, TLayoutReader::FieldMatch::Exact);
     form.DoCreate();
 }

@@ -8,13 +8,17 @@
 #include "Published.h"
 #include "StandardClasses.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 TLayoutReader::TLayoutReader(const QString &layoutName, const QString &text) : m_lexer(layoutName, text) {}
 
-void TLayoutReader::ReadRoot(TControl &root)
+void TLayoutReader::ReadRoot(TControl &root, FieldMatch match)
 {
     m_root = &root;
+    m_match = match;
     m_classes = root.ClassInfo().uses;
     const Heading heading = ReadHeading();
     if (heading.className.compare(root.ClassInfo().name, Qt::CaseInsensitive) != 0)
@@ -22,9 +26,11 @@ void TLayoutReader::ReadRoot(TControl &root)
                                        .arg(heading.className, root.ClassInfo().name));
     root.SetName(heading.name);
     m_created.push_back(&root);
-    ReadBody(root);
+    const int endLine = ReadBody(root);
     if (m_lexer.Peek().kind != TLayoutLexer::End)
         m_lexer.Fail(QStringLiteral("text after the last 'end'"));
+    if (m_match == FieldMatch::Exact)
+        CheckEveryFieldBound(endLine);
     Finish();
 }
 
@@ -64,7 +70,7 @@ TLayoutReader::Heading TLayoutReader::ReadHeading()
     return {name.text, className.text, word.line};
 }
 
-void TLayoutReader::ReadBody(TControl &control)
+int TLayoutReader::ReadBody(TControl &control)
 {
     for (;;) {
         const TLayoutLexer::Token &token = m_lexer.Peek();
@@ -72,10 +78,8 @@ void TLayoutReader::ReadBody(TControl &control)
             m_lexer.Fail(QStringLiteral("missing 'end' of %1").arg(control.Name()));
         if (token.kind != TLayoutLexer::Ident)
             m_lexer.Fail(QStringLiteral("expected a property, 'object' or 'end'"));
-        if (token.text.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
-            m_lexer.Next();
-            return;
-        }
+        if (token.text.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+            return m_lexer.Next().line;
         if (token.text.compare(QLatin1String("object"), Qt::CaseInsensitive) != 0) {
             ReadProperty(control);
             continue;
@@ -97,9 +101,28 @@ void TLayoutReader::ReadBody(TControl &control)
             if (!field->bind(*m_root, child))
                 m_lexer.Fail(heading.line, QStringLiteral("%1 is not of the class its field expects")
                                                .arg(heading.name));
+            m_bound.push_back(field);
+        } else if (m_match == FieldMatch::Exact) {
+            m_lexer.Fail(heading.line, QStringLiteral("%1 has no field %2").arg(m_root->ClassInfo().name, heading.name));
         }
         ReadBody(*child);
     }
+}
+
+// Fails at line, naming each field of the root (its class's and its
+// parents') that no component filled.
+void TLayoutReader::CheckEveryFieldBound(int line) const
+{
+    QStringList missing;
+    for (const TClassInfo *c = &m_root->ClassInfo(); c; c = c->parent) {
+        for (const TFieldInfo &field : c->fields) {
+            if (std::find(m_bound.begin(), m_bound.end(), &field) == m_bound.end())
+                missing << field.name;
+        }
+    }
+    if (!missing.isEmpty())
+        m_lexer.Fail(line, QStringLiteral("%1 has fields the layout never creates: %2")
+                               .arg(m_root->ClassInfo().name, missing.join(QLatin1String(", "))));
 }
 
 void TLayoutReader::ReadProperty(TControl &control)

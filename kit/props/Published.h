@@ -216,3 +216,19 @@ TFieldInfo Field(const QString &name, T *C::*field)
 // A form's published field or handler, named after the member itself.
 #define PELMORA_FIELD(Class, member) Published::Field(QStringLiteral(#member), &Class::member)
 #define PELMORA_METHOD(Class, member) Published::Method(QStringLiteral(#member), &Class::member)
+
+// A form's named controls, written once: a list of X(Class, member) entries,
+//   #define PELMORA_LEARN_CONTROLS(X) X(TLabel, lblQuestion) X(TBitBtn, btnNext)
+// from which the form's class declares the members,
+//   PELMORA_LEARN_CONTROLS(PELMORA_CONTROL_MEMBER)
+// and its StaticClassInfo() publishes a field for each,
+//   c.fields = PELMORA_CONTROL_FIELDS(TfLearn, PELMORA_LEARN_CONTROLS);
+// PELMORA_CONTROL_FIELD is the entry each control becomes inside the latter.
+#define PELMORA_CONTROL_MEMBER(Class, member) Class *member = nullptr;
+#define PELMORA_CONTROL_FIELD(Class, member) \
+    Published::Field<PelmoraControlForm, Class>(QStringLiteral(#member), &PelmoraControlForm::member),
+#define PELMORA_CONTROL_FIELDS(Form, CONTROLS)                           \
+    [] {                                                                 \
+        using PelmoraControlForm = Form;                                 \
+        return std::vector<TFieldInfo>{CONTROLS(PELMORA_CONTROL_FIELD)}; \
+    }()

@@ -7,10 +7,14 @@
 #include "Form.h"
 #include "Label.h"
 #include "LayoutError.h"
+#include "LayoutLoader.h"
 #include "LayoutReader.h"
 #include "LayoutWriter.h"
+#include "PageControl.h"
 #include "Published.h"
+#include "TabSheet.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +39,28 @@ const TClassInfo &TTestForm::StaticClassInfo()
         TClassInfo c{QStringLiteral("TTestForm"), &TForm::StaticClassInfo(), {}};
         c.methods = {PELMORA_METHOD(TTestForm, Label1Click)};
         c.fields = {PELMORA_FIELD(TTestForm, Label1)};
+        return c;
+    }();
+    return info;
+}
+
+// A form whose controls are written once, as a program's forms write them,
+// for the loader's check that its layout creates exactly those.
+#define LOADED_FORM_CONTROLS(X) X(TLabel, Label1) X(TPageControl, Pages) X(TTabSheet, Page1)
+
+class TLoadedForm : public TForm
+{
+    PELMORA_PUBLISHED
+
+public:
+    LOADED_FORM_CONTROLS(PELMORA_CONTROL_MEMBER)
+};
+
+const TClassInfo &TLoadedForm::StaticClassInfo()
+{
+    static const TClassInfo info = [] {
+        TClassInfo c{QStringLiteral("TLoadedForm"), &TForm::StaticClassInfo(), {}};
+        c.fields = PELMORA_CONTROL_FIELDS(TLoadedForm, LOADED_FORM_CONTROLS);
         return c;
     }();
     return info;
@@ -183,6 +209,46 @@ private Q_SLOTS:
             QVERIFY2(e.Message().startsWith(QStringLiteral("test.layout:%1: ").arg(line)), qPrintable(e.Message()));
             QVERIFY2(e.Message().contains(entry), qPrintable(e.Message()));
         }
+    }
+
+    // Loading a form's layout, its components and the form's fields agree
+    // exactly: a component the form has no field for fails at its own line,
+    // a field the layout never creates at the form's 'end'.
+    void loaderMatchesComponentsAndFields_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("entry");
+
+        QTest::newRow("component without a field") << QStringLiteral("component-without-field.layout") << 8
+                                                   << QStringLiteral("TLoadedForm has no field Stray");
+        QTest::newRow("fields never created") << QStringLiteral("field-never-created.layout") << 6
+                                              << QStringLiteral("never creates: Pages, Page1");
+    }
+
+    void loaderMatchesComponentsAndFields()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        QFETCH(QString, entry);
+
+        const QString path = QStringLiteral(PELMORA_TEST_LAYOUTS "/") + file;
+        TLoadedForm form;
+        try {
+            LoadLayout(form, path);
+            QFAIL("the layout was accepted");
+        } catch (const ELayoutError &e) {
+            QCOMPARE(e.Line(), line);
+            QVERIFY2(e.Message().startsWith(QStringLiteral("%1:%2: ").arg(path).arg(line)), qPrintable(e.Message()));
+            QVERIFY2(e.Message().contains(entry), qPrintable(e.Message()));
+        }
+        // Only the mismatch is at fault: the reader on its own keeps a
+        // component without a field and leaves a field without one empty.
+        QFile layout(path);
+        QVERIFY(layout.open(QIODevice::ReadOnly));
+        TLoadedForm loose;
+        TLayoutReader(path, QString::fromUtf8(layout.readAll())).ReadRoot(loose);
+        QVERIFY(loose.Label1);
     }
 
     // Any int is taken, and kept within what Qt can place without its edge
