@@ -61,11 +61,12 @@ QAccessibleInterface *TAccessibleControl::Factory(const QString &, QObject *obje
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    // Qt's own factory, asked next, describes what this one leaves.
     if (TControl *control = TControl::FromWidget(widget))
-        return new TAccessibleControl(control);
+        return control->UsesQtAccessible() ? nullptr : new TAccessibleControl(control);
     for (QWidget *holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
-        if (TControl::FromWidget(holder))
-            return new TAccessibleInternal(widget);
+        if (const TControl *control = TControl::FromWidget(holder))
+            return control->UsesQtAccessible() ? nullptr : new TAccessibleInternal(widget);
     }
     return nullptr;
 }

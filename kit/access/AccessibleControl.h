@@ -20,6 +20,12 @@ class TControl;
 // answer (the click may open a modal window); a control with parts
 // (TAccessibleParts) has those parts as its first children.
 //
+// A control that keeps Qt's own description (TControl::UsesQtAccessible: a
+// line edit, a spin box, a table) is left to Qt, with the widgets inside it.
+// It sits among its parent's children all the same, but names Qt's parent
+// widget as its parent (on a form, the pane that scrolls), and the rules
+// below do not reach it.
+//
 // While a modal window blocks the window a control is in, the window takes
 // no input, and neither does the control from assistive technology: it
 // offers no action, refuses one asked of it, and says it is not enabled;
@@ -32,7 +38,8 @@ public:
 
     // The factory the application installs (QAccessible::installFactory):
     // every kit control is described by this class, and every other widget
-    // inside a kit control by TAccessibleInternal.
+    // inside a kit control by TAccessibleInternal, but for those that keep
+    // Qt's own description.
     static QAccessibleInterface *Factory(const QString &className, QObject *object);
 
     QAccessibleInterface *parent() const override;

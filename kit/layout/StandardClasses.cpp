@@ -5,9 +5,12 @@
 
 #include "Bevel.h"
 #include "BitBtn.h"
+#include "Edit.h"
 #include "Image.h"
 #include "Label.h"
 #include "PageControl.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
 #include "TabSheet.h"
 
 const std::vector<const TClassInfo *> &StandardClasses()
@@ -19,6 +22,9 @@ const std::vector<const TClassInfo *> &StandardClasses()
         &TImage::StaticClassInfo(),
         &TPageControl::StaticClassInfo(),
         &TTabSheet::StaticClassInfo(),
+        &TEdit::StaticClassInfo(),
+        &TSpinEdit::StaticClassInfo(),
+        &TStringGrid::StaticClassInfo(),
     };
     return classes;
 }
