@@ -16,9 +16,10 @@ class TControl;
 // in reading order: creation order, except that a control a label names
 // (TLabel::FocusControl) comes right after that label and is labelled by
 // it. Decorative controls are left out. Links and buttons have a "Press"
-// action that clicks them as the mouse does, once the caller has had its
-// answer (the click may open a modal window); a control with parts
-// (TAccessibleParts) has those parts as its first children.
+// action, radio buttons a "Toggle" (and say whether they are checked), that
+// clicks them as the mouse does, once the caller has had its answer (the
+// click may open a modal window); a control with parts (TAccessibleParts)
+// has those parts as its first children.
 //
 // A control that keeps Qt's own description (TControl::UsesQtAccessible: a
 // line edit, a spin box, a table) is left to Qt, with the widgets inside it.
@@ -60,7 +61,8 @@ public:
 
 private:
     TControl *Control() const;
-    bool Pressable() const;
+    // The action that clicks the control, or none.
+    QString ClickAction() const;
     QList<QAccessibleInterface *> Children() const;
     const std::vector<QAccessible::Id> &PartIds() const;
 

@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "PageControl.h"
+#include "RadioButton.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "TabSheet.h"
@@ -23,6 +24,7 @@ const std::vector<const TClassInfo *> &StandardClasses()
         &TPageControl::StaticClassInfo(),
         &TTabSheet::StaticClassInfo(),
         &TEdit::StaticClassInfo(),
+        &TRadioButton::StaticClassInfo(),
         &TSpinEdit::StaticClassInfo(),
         &TStringGrid::StaticClassInfo(),
     };

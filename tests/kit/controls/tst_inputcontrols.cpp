@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "Form.h"
 #include "Label.h"
+#include "RadioButton.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 
@@ -52,6 +53,8 @@ struct Quiz
     TForm form;
     TLabel *question = new TLabel(form.ClientWidget());
     TEdit *answer = new TEdit(form.ClientWidget());
+    TRadioButton *north = new TRadioButton(form.ClientWidget());
+    TRadioButton *south = new TRadioButton(form.ClientWidget());
     TSpinEdit *year = new TSpinEdit(form.ClientWidget());
     TStringGrid *scores = new TStringGrid(form.ClientWidget());
     QMap<QString, int> events;
@@ -62,6 +65,10 @@ struct Quiz
         question->SetFocusControl(answer);
         answer->setAccessibleName(QStringLiteral("Answer"));
         answer->SetBounds(8, 30, 200, 24);
+        north->SetCaption(QStringLiteral("&North"));
+        south->SetCaption(QStringLiteral("&South"));
+        north->SetBounds(8, 60, 100, 20);
+        south->SetBounds(8, 84, 100, 20);
         year->SetMinValue(1787);
         year->SetMaxValue(1959);
         year->SetValue(1859);
@@ -77,6 +84,8 @@ struct Quiz
         form.SetBounds(0, 0, 340, 300);
         count(answer->OnChange, QStringLiteral("answer change"));
         count(answer->OnReturn, QStringLiteral("answer return"));
+        count(north->OnClick, QStringLiteral("north click"));
+        count(south->OnClick, QStringLiteral("south click"));
         count(year->OnChange, QStringLiteral("year change"));
     }
 
@@ -112,8 +121,9 @@ private Q_SLOTS:
             names << form->child(i)->text(QAccessible::Name);
         }
         QCOMPARE(roles, (QList<QAccessible::Role>{QAccessible::StaticText, QAccessible::EditableText,
+                                                  QAccessible::RadioButton, QAccessible::RadioButton,
                                                   QAccessible::SpinBox, QAccessible::Table}));
-        QCOMPARE(names.mid(0, 2), (QStringList{"Capital of Oregon?", "Answer"}));
+        QCOMPARE(names.mid(0, 4), (QStringList{"Capital of Oregon?", "Answer", "North", "South"}));
         QCOMPARE(iface(q.question)->relations(QAccessible::Labelled).value(0).first, iface(q.answer));
     }
 
@@ -189,6 +199,28 @@ private Q_SLOTS:
         QCOMPARE(q.scores->Cell(2, 0), QStringLiteral("1859"));
     }
 
+    // A radio button is the kit's own: its caption read without "&", its
+    // Alt key, whether it is checked, and a "Toggle" that checks it.
+    void radioReadsAsRadioButton()
+    {
+        Quiz q;
+        QAccessibleInterface *north = iface(q.north);
+        QCOMPARE(north->role(), QAccessible::RadioButton);
+        QCOMPARE(north->text(QAccessible::Name), QStringLiteral("North"));
+        QVERIFY(north->state().checkable);
+        QVERIFY(!north->state().checked);
+        QAccessibleActionInterface *actions = north->actionInterface();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        QCOMPARE(actions->actionNames().value(0), toggle);
+        QCOMPARE(actions->keyBindingsForAction(toggle),
+                 QStringList{QKeySequence(Qt::ALT | Qt::Key_N).toString(QKeySequence::NativeText)});
+        q.south->SetChecked(true);
+        actions->doAction(toggle);
+        QTRY_VERIFY(north->state().checked);
+        QVERIFY(!iface(q.south)->state().checked);
+        QCOMPARE(q.events.value("north click"), 1);
+    }
+
     // The description reads through the kit's interfaces and Qt's alike;
     // while there is none, a hint shown as a tooltip stands in (a table
     // reads only its own).
@@ -199,6 +231,7 @@ private Q_SLOTS:
         using Pick = std::function<TControl *(Quiz &)>;
         QTest::newRow("label") << Pick([](Quiz &q) { return q.question; }) << true;
         QTest::newRow("edit") << Pick([](Quiz &q) { return q.answer; }) << true;
+        QTest::newRow("radio button") << Pick([](Quiz &q) { return q.north; }) << true;
         QTest::newRow("spin edit") << Pick([](Quiz &q) { return q.year; }) << true;
         QTest::newRow("grid") << Pick([](Quiz &q) { return q.scores; }) << false;
     }
@@ -342,6 +375,35 @@ private Q_SLOTS:
         QCOMPARE(q.year->Value(), 1855);
         QCOMPARE(q.year->MaxValue(), 1855);
         QCOMPARE(q.events.value("year change"), 1);
+    }
+
+    // One radio button of a parent is checked at a time; a click, the
+    // arrows (once one is checked) and the Alt key check one and raise its
+    // OnClick. Unchecking leaves none.
+    void radioButtonsOfOneParent()
+    {
+        Quiz q;
+        QVERIFY(q.ShowActive());
+        QTest::mouseClick(q.north, Qt::LeftButton);
+        QVERIFY(q.north->Checked());
+        QCOMPARE(q.events.value("north click"), 1);
+        QTRY_VERIFY(q.north->hasFocus());
+        QTest::keyClick(q.north, Qt::Key_Down);
+        QVERIFY(q.south->Checked());
+        QVERIFY(!q.north->Checked());
+        QVERIFY(q.south->hasFocus());
+        QCOMPARE(q.events.value("south click"), 1);
+
+        QTest::keyClick(&q.form, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(q.north->Checked());
+        QCOMPARE(q.events.value("north click"), 2);
+
+        q.north->SetChecked(false);
+        QVERIFY(!q.north->Checked());
+        QVERIFY(!q.south->Checked());
+        q.south->SetChecked(true);
+        QVERIFY(q.south->Checked());
+        QCOMPARE(q.events.value("south click"), 1);
     }
 };
 

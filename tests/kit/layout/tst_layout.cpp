@@ -156,6 +156,10 @@ private Q_SLOTS:
                                                                       "    ParentFont = False\n");
         QTest::newRow("edit, parent's colour")
             << object("Answer: TEdit", "    ParentColor = True\n    TabStop = False\n    Visible = False\n");
+        QTest::newRow("radio button") << object("North: TRadioButton", "    Caption = '&North'\n    Checked = True\n"
+                                                                       "    TabOrder = 2\n    OnClick = Label1Click\n");
+        QTest::newRow("radio button, own colour")
+            << object("North: TRadioButton", "    Caption = 'North'\n    Color = clWindow\n    ParentColor = False\n");
         QTest::newRow("spin edit") << object("Year: TSpinEdit", "    MaxValue = 1959\n    MinValue = 1787\n"
                                                                 "    Value = 1859\n    OnChange = AnswerChange\n");
         QTest::newRow("spin edit, below zero")
