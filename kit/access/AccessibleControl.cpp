@@ -61,11 +61,12 @@ QAccessibleInterface *TAccessibleControl::Factory(const QString &, QObject *obje
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    // Qt's own factory, asked next, describes what this one leaves.
     if (TControl *control = TControl::FromWidget(widget))
-        return new TAccessibleControl(control);
+        return control->UsesQtAccessible() ? nullptr : new TAccessibleControl(control);
     for (QWidget *holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
-        if (TControl::FromWidget(holder))
-            return new TAccessibleInternal(widget);
+        if (const TControl *control = TControl::FromWidget(holder))
+            return control->UsesQtAccessible() ? nullptr : new TAccessibleInternal(widget);
     }
     return nullptr;
 }
@@ -172,13 +173,24 @@ QAccessible::State TAccessibleControl::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.disabled = state.disabled || TForm::WindowBlocked(widget());
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget()); button && button->isCheckable()) {
+        state.checkable = true;
+        state.checked = button->isChecked();
+    }
     return state;
 }
 
-bool TAccessibleControl::Pressable() const
+QString TAccessibleControl::ClickAction() const
 {
-    const QAccessible::Role r = role();
-    return r == QAccessible::Link || r == QAccessible::PushButton;
+    switch (role()) {
+    case QAccessible::Link:
+    case QAccessible::PushButton:
+        return pressAction();
+    case QAccessible::RadioButton:
+        return toggleAction();
+    default:
+        return {};
+    }
 }
 
 QStringList TAccessibleControl::actionNames() const
@@ -186,8 +198,8 @@ QStringList TAccessibleControl::actionNames() const
     if (TForm::WindowBlocked(widget()))
         return {};
     QStringList names = QAccessibleWidget::actionNames();
-    if (Pressable())
-        names.prepend(pressAction());
+    if (const QString click = ClickAction(); !click.isEmpty())
+        names.prepend(click);
     return names;
 }
 
@@ -195,7 +207,7 @@ void TAccessibleControl::doAction(const QString &actionName)
 {
     if (TForm::WindowBlocked(widget()))
         return;
-    if (actionName != pressAction() || !Pressable()) {
+    if (const QString click = ClickAction(); click.isEmpty() || actionName != click) {
         QAccessibleWidget::doAction(actionName);
         return;
     }
@@ -214,7 +226,7 @@ QStringList TAccessibleControl::keyBindingsForAction(const QString &actionName) 
 {
     // A button's Alt key: the letter its caption marks with "&".
     const auto *button = qobject_cast<const QAbstractButton *>(widget());
-    if (button && actionName == pressAction()) {
+    if (const QString click = ClickAction(); button && !click.isEmpty() && actionName == click) {
         const QKeySequence key = QKeySequence::mnemonic(button->text());
         if (!key.isEmpty())
             return {key.toString(QKeySequence::NativeText)};

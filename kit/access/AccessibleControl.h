@@ -16,9 +16,16 @@ class TControl;
 // in reading order: creation order, except that a control a label names
 // (TLabel::FocusControl) comes right after that label and is labelled by
 // it. Decorative controls are left out. Links and buttons have a "Press"
-// action that clicks them as the mouse does, once the caller has had its
-// answer (the click may open a modal window); a control with parts
-// (TAccessibleParts) has those parts as its first children.
+// action, radio buttons a "Toggle" (and say whether they are checked), that
+// clicks them as the mouse does, once the caller has had its answer (the
+// click may open a modal window); a control with parts (TAccessibleParts)
+// has those parts as its first children.
+//
+// A control that keeps Qt's own description (TControl::UsesQtAccessible: a
+// line edit, a spin box, a table) is left to Qt, with the widgets inside it.
+// It sits among its parent's children all the same, but names Qt's parent
+// widget as its parent (on a form, the pane that scrolls), and the rules
+// below do not reach it.
 //
 // While a modal window blocks the window a control is in, the window takes
 // no input, and neither does the control from assistive technology: it
@@ -32,7 +39,8 @@ public:
 
     // The factory the application installs (QAccessible::installFactory):
     // every kit control is described by this class, and every other widget
-    // inside a kit control by TAccessibleInternal.
+    // inside a kit control by TAccessibleInternal, but for those that keep
+    // Qt's own description.
     static QAccessibleInterface *Factory(const QString &className, QObject *object);
 
     QAccessibleInterface *parent() const override;
@@ -53,7 +61,8 @@ public:
 
 private:
     TControl *Control() const;
-    bool Pressable() const;
+    // The action that clicks the control, or none.
+    QString ClickAction() const;
     QList<QAccessibleInterface *> Children() const;
     const std::vector<QAccessible::Id> &PartIds() const;
 

@@ -278,6 +278,19 @@ QString TControl::AccessibleName() const
     return m_widget->accessibleName();
 }
 
+QString TControl::AccessibleDescription() const
+{
+    return m_widget->accessibleDescription();
+}
+
+void TControl::SetAccessibleDescription(const QString &description)
+{
+    // Qt tells assistive technology at every call, and a reader on the
+    // control speaks the description again; only a new one is worth that.
+    if (description != m_widget->accessibleDescription())
+        m_widget->setAccessibleDescription(description);
+}
+
 QString WithoutAccelerator(const QString &caption)
 {
     QString text;
@@ -389,8 +402,22 @@ TPropInfo Color()
 
 TPropInfo ParentColor()
 {
+    return ParentColor(true);
+}
+
+TPropInfo Color(TColor defaultColor)
+{
+    TPropInfo p = Color();
+    p.stored = [defaultColor](const TPersistent &o) {
+        return !self<TControl>(o).ParentColor() && self<TControl>(o).Color() != defaultColor;
+    };
+    return p;
+}
+
+TPropInfo ParentColor(bool defaultValue)
+{
     return Boolean<TControl>(QStringLiteral("ParentColor"), &TControl::ParentColor, &TControl::SetParentColor,
-                             true);
+                             defaultValue);
 }
 
 TPropInfo Font()

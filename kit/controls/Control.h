@@ -132,6 +132,16 @@ public:
     virtual QAccessible::Role AccessibleRole() const { return QAccessible::Client; }
     virtual QString AccessibleName() const;
     virtual bool Decorative() const { return false; }
+    // A control whose Qt widget says more than role and name (a line edit's
+    // text, a spin box's value, a table's cells) keeps Qt's own description
+    // of the widget, and of the widgets inside it, in place of the kit's.
+    virtual bool UsesQtAccessible() const { return false; }
+    // Read after the name (the question a control answers), by the kit's
+    // description and Qt's alike; while it is empty, the Hint shown as a
+    // tooltip stands in (not for a table). Qt tells assistive technology
+    // when it changes.
+    QString AccessibleDescription() const;
+    void SetAccessibleDescription(const QString &description);
 
 protected:
     // Bounds as Qt can hold them: it works out far edges as left + width - 1
@@ -189,6 +199,9 @@ TPropInfo PopupMenu();
 TPropInfo Visible();
 TPropInfo Color();
 TPropInfo ParentColor();
+// For a control with a colour of its own unless told to follow its parent's.
+TPropInfo Color(TColor defaultColor);
+TPropInfo ParentColor(bool defaultValue);
 TPropInfo Font();
 TPropInfo ParentFont();
 TPropInfo TabOrder();

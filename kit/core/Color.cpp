@@ -26,6 +26,7 @@ constexpr std::array kNamedColors{
     NamedColor{clLime, "clLime"},       NamedColor{clYellow, "clYellow"},
     NamedColor{clBlue, "clBlue"},       NamedColor{clFuchsia, "clFuchsia"},
     NamedColor{clAqua, "clAqua"},       NamedColor{clWhite, "clWhite"},
+    NamedColor{clWindow, "clWindow"},
     NamedColor{clWindowText, "clWindowText"},
     NamedColor{clBtnFace, "clBtnFace"},
     NamedColor{clBtnShadow, "clBtnShadow"},
@@ -35,6 +36,8 @@ constexpr std::array kNamedColors{
 QPalette::ColorRole systemRole(TColor color)
 {
     switch (color) {
+    case clWindow:
+        return QPalette::Base;
     case clWindowText:
         return QPalette::WindowText;
     case clBtnShadow:

@@ -5,9 +5,13 @@
 
 #include "Bevel.h"
 #include "BitBtn.h"
+#include "Edit.h"
 #include "Image.h"
 #include "Label.h"
 #include "PageControl.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
 #include "TabSheet.h"
 
 const std::vector<const TClassInfo *> &StandardClasses()
@@ -19,6 +23,10 @@ const std::vector<const TClassInfo *> &StandardClasses()
         &TImage::StaticClassInfo(),
         &TPageControl::StaticClassInfo(),
         &TTabSheet::StaticClassInfo(),
+        &TEdit::StaticClassInfo(),
+        &TRadioButton::StaticClassInfo(),
+        &TSpinEdit::StaticClassInfo(),
+        &TStringGrid::StaticClassInfo(),
     };
     return classes;
 }

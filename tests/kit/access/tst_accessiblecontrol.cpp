@@ -12,6 +12,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "PageControl.h"
+#include "RadioButton.h"
 #include "TabSheet.h"
 
 #include <QAccessible>
@@ -182,13 +183,16 @@ private Q_SLOTS:
             pages->InsertControl(page);
         }
         pages->SetBounds(0, 100, 200, 100);
+        auto *choice = new TRadioButton(w.form.ClientWidget());
+        choice->SetCaption(QStringLiteral("&West"));
         w.form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
         const QString press = QAccessibleActionInterface::pressAction();
         QAccessibleInterface *tabBar = QAccessible::queryAccessibleInterface(pages->tabBar());
         QAccessibleInterface *backTab = iface(pages)->child(1);
+        const QString toggle = QAccessibleActionInterface::toggleAction();
         const QList<QAccessibleInterface *> objects{iface(&w.form), iface(w.mail), iface(w.close), iface(pages),
-                                                     backTab, tabBar};
+                                                     backTab, tabBar, iface(choice)};
         QVERIFY(tabBar->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
 
         TForm modal;
@@ -203,14 +207,16 @@ private Q_SLOTS:
             iface(w.close)->actionInterface()->doAction(press);
             backTab->actionInterface()->doAction(press);
             tabBar->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+            iface(choice)->actionInterface()->doAction(toggle);
             QCoreApplication::processEvents();
             whileBlocked << QString::number(w.mailClicks) << QString::number(pages->ActivePageIndex())
+                         << QString::number(choice->Checked())
                          << QString::number(w.form.isVisible())
                          << QString::number(w.form.focusWidget() == pages->tabBar());
             modal.Close();
         });
         modal.ShowModal();
-        QCOMPARE(whileBlocked, (QStringList{"0", "0", "1", "0"}));
+        QCOMPARE(whileBlocked, (QStringList{"0", "0", "0", "1", "0"}));
         QCoreApplication::processEvents();
         QCOMPARE(w.mailClicks, 0);
         for (QAccessibleInterface *object : objects)
@@ -219,6 +225,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w.mailClicks, 1);
         backTab->actionInterface()->doAction(press);
         QTRY_COMPARE(pages->ActivePageIndex(), 1);
+        iface(choice)->actionInterface()->doAction(toggle);
+        QTRY_VERIFY(choice->Checked());
     }
 };
 

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-// A form with one published handler and one published field.
+// A form with published handlers and one published field.
 class TTestForm : public TForm
 {
     PELMORA_PUBLISHED
@@ -28,6 +28,8 @@ public:
     TLabel *Label1 = nullptr;
     int clicks = 0;
     void Label1Click(TObject *) { ++clicks; }
+    void AnswerChange(TObject *) {}
+    void AnswerReturn(TObject *) {}
 
     void Load(const QString &text) { TLayoutReader(QStringLiteral("test.layout"), text).ReadRoot(*this); }
 };
@@ -37,7 +39,8 @@ const TClassInfo &TTestForm::StaticClassInfo()
     using namespace Published;
     static const TClassInfo info = [] {
         TClassInfo c{QStringLiteral("TTestForm"), &TForm::StaticClassInfo(), {}};
-        c.methods = {PELMORA_METHOD(TTestForm, Label1Click)};
+        c.methods = {PELMORA_METHOD(TTestForm, Label1Click), PELMORA_METHOD(TTestForm, AnswerChange),
+                     PELMORA_METHOD(TTestForm, AnswerReturn)};
         c.fields = {PELMORA_FIELD(TTestForm, Label1)};
         return c;
     }();
@@ -157,6 +160,49 @@ private Q_SLOTS:
         QVERIFY(!written.section(QStringLiteral("Button1"), 1).contains(QStringLiteral("Font.")));
     }
 
+    // Each class of the kit is written back as it was read, every property
+    // it keeps with it; each row is a child of the form, as written.
+    void controlsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("child");
+        const QString bounds = QStringLiteral("    Left = 8\n    Top = 30\n    Width = 200\n    Height = 24\n");
+        const auto object = [&bounds](const char *heading, const char *properties) -> QString {
+            return QStringLiteral("  object %1\n").arg(QLatin1String(heading)) + bounds
+                   + QString::fromLatin1(properties) + QStringLiteral("  end\n");
+        };
+        QTest::newRow("edit") << object("Answer: TEdit", "    MaxLength = 20\n    TabOrder = 1\n"
+                                                           "    Text = 'Salem'\n    OnChange = AnswerChange\n"
+                                                           "    OnReturn = AnswerReturn\n");
+        QTest::newRow("edit, own colours") << object("Answer: TEdit", "    Color = clYellow\n"
+                                                                      "    Font.Charset = DEFAULT_CHARSET\n"
+                                                                      "    Font.Color = clNavy\n"
+                                                                      "    Font.Height = -13\n"
+                                                                      "    Font.Name = 'MS Sans Serif'\n"
+                                                                      "    Font.Style = []\n"
+                                                                      "    ParentFont = False\n");
+        QTest::newRow("edit, parent's colour")
+            << object("Answer: TEdit", "    ParentColor = True\n    TabStop = False\n    Visible = False\n");
+        QTest::newRow("radio button") << object("North: TRadioButton", "    Caption = '&North'\n    Checked = True\n"
+                                                                       "    TabOrder = 2\n    OnClick = Label1Click\n");
+        QTest::newRow("radio button, own colour")
+            << object("North: TRadioButton", "    Caption = 'North'\n    Color = clWindow\n    ParentColor = False\n");
+        QTest::newRow("spin edit") << object("Year: TSpinEdit", "    MaxValue = 1959\n    MinValue = 1787\n"
+                                                                "    Value = 1859\n    OnChange = AnswerChange\n");
+        QTest::newRow("spin edit, below zero")
+            << object("Year: TSpinEdit", "    MaxValue = -5\n    MinValue = -10\n    Value = -5\n");
+        QTest::newRow("string grid") << object("Scores: TStringGrid", "    ColCount = 3\n    RowCount = 50\n");
+    }
+
+    void controlsRoundTrip()
+    {
+        QFETCH(QString, child);
+        TTestForm form;
+        form.Load(QStringLiteral("object Form1: TTestForm\n") + child + QStringLiteral("end\n"));
+        QCOMPARE(form.Controls().size(), 1);
+        const QString written = TLayoutWriter::Write(form);
+        QCOMPARE(written.mid(written.indexOf(QStringLiteral("  object "))), child + QStringLiteral("end\n"));
+    }
+
     void faultsNameTheLine_data()
     {
         QTest::addColumn<QString>("layout");
@@ -192,6 +238,8 @@ private Q_SLOTS:
         QTest::newRow("negative number beyond int") << head + "  Tag = -2147483649\nend\n" << 3 << "Tag";
         QTest::newRow("colour beyond 32 bits") << head + "  Color = $100000000\nend\n" << 3 << "out of range";
         QTest::newRow("negative colour beyond 32 bits") << head + "  Color = -2147483649\nend\n" << 3 << "Color";
+        QTest::newRow("grid beyond its rows")
+            << head + "  object Scores: TStringGrid\n    RowCount = 1001\n  end\nend\n" << 4 << "RowCount";
     }
 
     void faultsNameTheLine()

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "RadioButton.h"
+
+#include "Published.h"
+
+#include <QPalette>
+
+TRadioButton::TRadioButton(QWidget *parent) : TWidgetControl<QRadioButton>(parent)
+{
+    SetTabStop(true);
+    connect(this, &QRadioButton::clicked, this, [this] { Click(); });
+}
+
+void TRadioButton::SetChecked(bool value)
+{
+    // Qt keeps one of an exclusive set checked once any is; a new question
+    // starts with none.
+    if (!value && isChecked()) {
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+        return;
+    }
+    setChecked(value);
+}
+
+void TRadioButton::Click()
+{
+    setChecked(true);
+    TControl::Click();
+}
+
+// Drawn over its parent, it fills its box only with a colour of its own.
+void TRadioButton::ColorChanged()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(Color()));
+    setPalette(palette);
+    setAutoFillBackground(!ParentColor());
+}
+
+const TClassInfo &TRadioButton::StaticClassInfo()
+{
+    using namespace Published;
+    static const TClassInfo info{
+        .name = QStringLiteral("TRadioButton"),
+        .parent = &TControl::StaticClassInfo(),
+        .properties = {
+            String<TRadioButton>(QStringLiteral("Caption"), &TRadioButton::Caption, &TRadioButton::SetCaption),
+            Boolean<TRadioButton>(QStringLiteral("Checked"), &TRadioButton::Checked, &TRadioButton::SetChecked,
+                                  false),
+            ControlProperty::Color(),
+            ControlProperty::Font(),
+            ControlProperty::ParentColor(),
+            ControlProperty::ParentFont(),
+            ControlProperty::TabOrder(),
+            ControlProperty::TabStop(true),
+            ControlProperty::Visible(),
+            ControlProperty::OnClick(),
+        },
+        .create = [](QWidget *parent) -> TControl * { return new TRadioButton(parent); },
+    };
+    return info;
+}
