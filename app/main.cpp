@@ -3,7 +3,9 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "LearnOptions.h"
 #include "PelmoraIcon.h"
+#include "PelmoraLearn.h"
 #include "PelmoraMain.h"
 
 #include <QApplication>
@@ -14,10 +16,15 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     // The program's own options, one a row; every program has -h/--help and
     // -v/--version, and Qt's own options (TCommandLine).
-    const QList<QCommandLineOption> options{};
-    TCommandLine commandLine(QStringLiteral("Learn the fifty US states on a clickable map."), options);
+    const QList<QCommandLineOption> options = TLearnOptions::Options();
+    TCommandLine commandLine(QStringLiteral("Learn the fifty US states on a clickable map."), options,
+                             TLearnOptions::OptionalValue());
     if (const std::optional<TCommandLine::TEnd> end = commandLine.Parse(TCommandLine::Arguments(argc, argv)))
         return end->Report();
+    const std::variant<TLearnOptions, QString> read = TLearnOptions::Read(commandLine);
+    if (const QString *wrong = std::get_if<QString>(&read))
+        return TCommandLine::TEnd{2, QStringLiteral("pelmora: %1\n").arg(*wrong)}.Report();
+    const TLearnOptions &learn = std::get<TLearnOptions>(read);
     if (!TApplication::CheckDisplay("pelmora", commandLine.Value(QStringLiteral("platform")),
                                     commandLine.Value(QStringLiteral("display"))))
         return 1;
@@ -27,6 +34,14 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(PelmoraIcon::Icon());
     QApplication::setDesktopFileName(QStringLiteral("pelmora"));
     Application->Initialize();
-    Application->CreateForm(fPelmoraMain);
+    if (learn.open) {
+        // The learning window in place of the main window, which is not made.
+        Application->CreateForm(fLearn);
+        fLearn->spnQuestions->SetValue(learn.questions);
+        if (learn.start)
+            fLearn->StartRound(learn.kind, learn.questions);
+    } else {
+        Application->CreateForm(fPelmoraMain);
+    }
     return Application->Run();
 }

@@ -25,9 +25,11 @@ constexpr TQtOption QtOptions[] = {
 
 } // namespace
 
-TCommandLine::TCommandLine(const QString &description, const QList<QCommandLineOption> &options)
+TCommandLine::TCommandLine(const QString &description, const QList<QCommandLineOption> &options,
+                           const QStringList &optionalValue)
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and ends.")),
-      m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and ends."))
+      m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and ends.")),
+      m_optionalValue(optionalValue)
 {
     // Qt's options are written with one dash, as words.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -44,9 +46,15 @@ TCommandLine::TCommandLine(const QString &description, const QList<QCommandLineO
     }
 }
 
-std::optional<TCommandLine::TEnd> TCommandLine::Parse(const QStringList &arguments)
+std::optional<TCommandLine::TEnd> TCommandLine::Parse(const QStringList &given)
 {
     const QString program = QCoreApplication::applicationName();
+    // Qt's parser knows no optional value: an empty one stands in for none.
+    QStringList arguments = given;
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != u"--"; ++i)
+        for (const QString &name : std::as_const(m_optionalValue))
+            if (arguments[i] == u"--" + name || arguments[i] == u'-' + name)
+                arguments[i] = u"--" + name + u'=';
     if (!m_parser.parse(arguments))
         return TEnd{2, program + QStringLiteral(": ") + m_parser.errorText() + u'\n'};
     if (!m_parser.positionalArguments().isEmpty()) {

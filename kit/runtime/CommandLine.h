@@ -18,11 +18,14 @@
 // and ends with status 0; an unknown option or an argument it takes no part
 // in ends it with one line on standard error and status 2. Qt's own options
 // (-platform, -style, ...) are accepted and left for Qt to read. A program's
-// own options are the rows of the table it gives.
+// own options are the rows of the table it gives. An option named in
+// optionalValue takes a value after "=" or none (--learn, --learn=find):
+// alone it reads as set, with an empty value.
 class TCommandLine
 {
 public:
-    TCommandLine(const QString &description, const QList<QCommandLineOption> &options);
+    TCommandLine(const QString &description, const QList<QCommandLineOption> &options,
+                 const QStringList &optionalValue = {});
 
     // How reading the arguments ended the program: its status, and the text
     // for standard output (status 0) or for standard error.
@@ -47,4 +50,5 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QStringList m_optionalValue;
 };

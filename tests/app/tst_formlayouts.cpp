@@ -6,6 +6,7 @@
 #include "AboutPelmora.h"
 #include "Exception.h"
 #include "PelmoraFacts.h"
+#include "PelmoraLearn.h"
 #include "PelmoraMain.h"
 
 #include <QTest>
@@ -23,6 +24,7 @@ const struct
     {"main window", []() -> TForm * { return new TfPelmoraMain(nullptr); }},
     {"facts window", []() -> TForm * { return new TfStateFacts(nullptr); }},
     {"About window", []() -> TForm * { return new TfAboutPelmora(nullptr); }},
+    {"learning window", []() -> TForm * { return new TfLearn(nullptr); }},
 };
 
 // The names of every control under control, however deep.

@@ -20,7 +20,8 @@ Each folder may include only the folders below it:
     facts  kit, map
     about  kit, map
     study  kit, map
-    app    kit, icon, map, facts, about
+    learn  kit, map, study
+    app    kit, icon, map, facts, about, study, learn
 
 A folder below may be named whole: "kit" allows every part of the kit.
 Within each folder (each part of the kit) the files include one another
@@ -52,7 +53,8 @@ LAYERS = {
     "facts": ["kit", "map"],
     "about": ["kit", "map"],
     "study": ["kit", "map"],
-    "app": ["kit", "icon", "map", "facts", "about"],
+    "learn": ["kit", "map", "study"],
+    "app": ["kit", "icon", "map", "facts", "about", "study", "learn"],
 }
 INSTALLED_ONLY = "dist"
 CXX_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".h.in")

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LearnOptions.h"
+
+#include "CommandLine.h"
+#include "StudyRound.h"
+
+namespace {
+
+const QString Learn = QStringLiteral("learn");
+const QString Questions = QStringLiteral("questions");
+const QString Mixed = QStringLiteral("mixed");
+
+QStringList KindNames()
+{
+    QStringList names;
+#define PELMORA_LEARN_KIND_NAME(kind, name) names << QStringLiteral(name);
+    PELMORA_STUDY_KINDS(PELMORA_LEARN_KIND_NAME)
+#undef PELMORA_LEARN_KIND_NAME
+    return names << Mixed;
+}
+
+} // namespace
+
+QList<QCommandLineOption> TLearnOptions::Options()
+{
+    return {
+        {Learn, QStringLiteral("Opens the learning window; with =KIND starts a round of that kind: %1.")
+                    .arg(KindNames().join(QStringLiteral(", "))),
+         QStringLiteral("KIND")},
+        {Questions, QStringLiteral("Questions in a round, from 1 to %1 (default %2).")
+                        .arg(TStudyRound::MaxItems)
+                        .arg(DefaultQuestions),
+         QStringLiteral("N")},
+    };
+}
+
+QStringList TLearnOptions::OptionalValue()
+{
+    return {Learn};
+}
+
+std::variant<TLearnOptions, QString> TLearnOptions::Read(const TCommandLine &commandLine)
+{
+    TLearnOptions options;
+    options.open = commandLine.IsSet(Learn);
+    if (commandLine.IsSet(Questions)) {
+        bool number = false;
+        const QString text = commandLine.Value(Questions);
+        options.questions = text.toInt(&number);
+        if (!number || options.questions < 1 || options.questions > TStudyRound::MaxItems)
+            return QStringLiteral("--questions takes a number from 1 to %1, not '%2'.").arg(TStudyRound::MaxItems).arg(text);
+        if (!options.open)
+            return QStringLiteral("--questions goes with --learn.");
+    }
+    const QString kind = commandLine.Value(Learn);
+    if (!options.open || kind.isEmpty())
+        return options;
+    options.start = true;
+    if (kind == Mixed)
+        return options;
+    options.kind = StudyKindFromName(kind);
+    if (!options.kind)
+        return QStringLiteral("--learn takes one of %1, not '%2'.").arg(KindNames().join(QStringLiteral(", ")), kind);
+    return options;
+}

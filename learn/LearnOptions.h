@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "StudyItem.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+class TCommandLine;
+
+// What the command line asks of the learning window: pelmora --learn opens
+// it, --learn=KIND starts a round of that kind at once (find, name,
+// capitals, symbols, compare or mixed), and --questions N sets a round's
+// length, from 1 to TStudyRound::MaxItems.
+struct TLearnOptions
+{
+    static constexpr int DefaultQuestions = 10;
+
+    bool open = false;
+    bool start = false;
+    std::optional<TStudyKind> kind; // none: mixed
+    int questions = DefaultQuestions;
+
+    // The options' rows for the command line, and the one of them whose value may be left out.
+    static QList<QCommandLineOption> Options();
+    static QStringList OptionalValue();
+    // What was asked, or one line saying what is wrong with it.
+    static std::variant<TLearnOptions, QString> Read(const TCommandLine &commandLine);
+};

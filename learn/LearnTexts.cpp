@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LearnTexts.h"
+
+QString TLearnTexts::Title()
+{
+    return tr("Learn the States");
+}
+
+QString TLearnTexts::Choice(int number, const QString &text)
+{
+    // The mnemonic is the number, so Alt+1 answers as 1 does.
+    return tr("&%1  %2").arg(number).arg(QString(text).replace(u'&', QStringLiteral("&&")));
+}
+
+QStringList TLearnTexts::ResultColumns()
+{
+    return {tr("Question"), tr("Your answer"), tr("Right answer"), tr("Result")};
+}
+
+QString TLearnTexts::Score(const QString &score, qint64 ms)
+{
+    const qint64 seconds = (ms + 500) / 1000;
+    const QString time = seconds < 60 ? tr("%1 s").arg(seconds)
+                                       : tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    return tr("%1 in %2.").arg(score, time);
+}
+
+QString TLearnTexts::TypeHere(const QString &question)
+{
+    return tr("%1 Type the answer and press Enter.").arg(question);
+}
+
+QString TLearnTexts::NoAnswerGiven()
+{
+    return tr("(none)");
+}

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// The learning window's own texts beside those of its layout, in one place
+// for translators. The questions and results are TStudyTexts'.
+class TLearnTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TLearnTexts)
+
+public:
+    static QString Title();                                // Learn the States
+    static QString Choice(int number, const QString &text); // &1  Salem
+    static QStringList ResultColumns();                    // Question, Your answer, …
+    static QString Score(const QString &score, qint64 ms);  // 8 of 10 right in 2 min 5 s.
+    static QString TypeHere(const QString &question);       // the edit's description
+    static QString NoAnswerGiven();                         // (none)
+};

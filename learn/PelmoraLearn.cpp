@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PelmoraLearn.h"
+
+#include "LayoutLoader.h"
+#include "LearnTexts.h"
+#include "Published.h"
+#include "StateFacts.h"
+#include "StudyTexts.h"
+
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QShortcut>
+
+TfLearn *fLearn = nullptr;
+
+namespace {
+
+// The map's colours while a round is played: one neutral fill, so that
+// colours give nothing away, and the states a question and its answer mark.
+constexpr TColor Neutral = clSilver;
+constexpr TColor Marked = clYellow;
+constexpr TColor RightState = clLime;
+constexpr TColor WrongState = clRed;
+
+// What may be typed, offered as it is typed: the fifty names, or the fifty
+// capitals.
+QStringList Completions(const TStudyQuestion &question)
+{
+    QStringList words;
+    for (const TUSStateInfo &info : USStates)
+        words << (question.item.kind == TStudyKind::Capitals ? StateFactsOf(info.state).Capital.toString()
+                                                             : StateDisplayName(info.state));
+    words.sort(Qt::CaseInsensitive);
+    return words;
+}
+
+} // namespace
+
+TfLearn::TfLearn(QWidget *owner) : TForm(owner)
+{
+    Seed = [] { return QRandomGenerator::global()->generate(); };
+    LoadLayout(*this, QStringLiteral(":/learn/PelmoraLearn.layout"));
+    for (const TUSStateInfo &info : USStates) {
+        const TUSState state = info.state;
+        tarvVarnel1->SetStateClick(state, TNotifyEvent(this, [this, state](TObject *) { StateClick(state); }));
+    }
+    lblQuestions->SetFocusControl(spnQuestions);
+    grdResults->SetColumnTitles(TLearnTexts::ResultColumns());
+    // 1 to 4 answer as the choices' Alt keys do, on the keypad too.
+    for (int i = 0; i < 4; ++i) {
+        for (const QKeySequence &key : {QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))}) {
+            auto *shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, [this, i] { btnChoiceClick(Choices()[i]); });
+            m_choiceKeys << shortcut;
+        }
+    }
+}
+
+TfLearn::~TfLearn() = default;
+
+void TfLearn::FormCreate(TObject *)
+{
+    ShowPage(TPage::Start);
+    // Told once the window shows, over it.
+    QMetaObject::invokeMethod(this, [this] { Tell(m_file.Load(Clock())); }, Qt::QueuedConnection);
+}
+
+QList<TBitBtn *> TfLearn::Choices() const
+{
+    return {btnChoice1, btnChoice2, btnChoice3, btnChoice4};
+}
+
+std::optional<TStudyKind> TfLearn::ChosenKind() const
+{
+    const std::pair<TRadioButton *, TStudyKind> kinds[] = {
+        {rbFind, TStudyKind::Find},         {rbName, TStudyKind::Name},       {rbCapitals, TStudyKind::Capitals},
+        {rbSymbols, TStudyKind::Symbols},   {rbCompare, TStudyKind::Compare},
+    };
+    for (const auto &[button, kind] : kinds)
+        if (button->Checked())
+            return kind;
+    return std::nullopt;
+}
+
+void TfLearn::ShowPage(TPage page)
+{
+    m_page = page;
+    for (TControl *control : std::initializer_list<TControl *>{
+#define PELMORA_LEARN_CONTROL(Class, name) name,
+             PELMORA_LEARN_CONTROLS(PELMORA_LEARN_CONTROL)
+#undef PELMORA_LEARN_CONTROL
+         })
+        control->SetVisible(control->Tag() == 0 || (control->Tag() & int(page)) != 0);
+    for (QShortcut *key : std::as_const(m_choiceKeys))
+        key->setEnabled(false);
+    PaintMap();
+}
+
+void TfLearn::StartRound(std::optional<TStudyKind> kind, int count)
+{
+    m_kind = kind;
+    const quint32 seed = Seed();
+    const QList<TStudyItem> items = TStudyRound::Choose(m_file.Progress(), kind, count, Clock(), seed);
+    Play(std::make_unique<TStudyRound>(m_file.Progress(), items, seed));
+}
+
+void TfLearn::Play(std::unique_ptr<TStudyRound> round)
+{
+    m_round = std::move(round);
+    m_started.start();
+    ShowPage(TPage::Round);
+    if (m_round->IsFinished())
+        EndRound();
+    else
+        Ask();
+}
+
+void TfLearn::Ask()
+{
+    const TStudyQuestion &question = m_round->Current();
+    m_given.reset();
+    lblQuestion->SetCaption(question.text);
+    lblResult->SetCaption(QString());
+    lblProgress->SetCaption(m_round->ProgressText());
+
+    const QList<TBitBtn *> choices = Choices();
+    for (int i = 0; i < choices.size(); ++i) {
+        const bool shown = i < question.choices.size();
+        choices[i]->SetVisible(shown);
+        choices[i]->setEnabled(shown);
+        if (shown)
+            choices[i]->SetCaption(TLearnTexts::Choice(i + 1, question.choices[i]));
+        m_choiceKeys[2 * i]->setEnabled(shown);
+        m_choiceKeys[2 * i + 1]->setEnabled(shown);
+    }
+    edtAnswer->SetVisible(question.typed);
+    btnAnswer->SetVisible(question.typed);
+    edtAnswer->setEnabled(true);
+    btnAnswer->setEnabled(true);
+    edtAnswer->SetText(QString());
+    if (question.typed)
+        edtAnswer->SetCompletions(Completions(question));
+    PaintMap();
+
+    // The control that answers takes the keyboard, and a reader says the
+    // question with it.
+    TControl *answer = question.typed ? static_cast<TControl *>(edtAnswer)
+        : question.choices.isEmpty()  ? static_cast<TControl *>(tarvVarnel1)
+                                      : static_cast<TControl *>(btnChoice1);
+    answer->SetAccessibleDescription(question.typed ? TLearnTexts::TypeHere(question.text) : question.text);
+    btnNext->SetAccessibleDescription(QString());
+    answer->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TfLearn::Answered(const TStudyResult &result)
+{
+    Keep(result.answer);
+    lblResult->Font().SetColor(result.IsRight() ? clGreen : clMaroon);
+    lblResult->SetCaption(result.sentence);
+    lblProgress->SetCaption(m_round->ProgressText());
+    for (TBitBtn *choice : Choices())
+        choice->setEnabled(false);
+    for (QShortcut *key : std::as_const(m_choiceKeys))
+        key->setEnabled(false);
+    edtAnswer->setEnabled(false);
+    btnAnswer->setEnabled(false);
+    PaintMap();
+    // Next takes the keyboard, and a reader says the result with it.
+    btnNext->SetAccessibleDescription(result.sentence);
+    btnNext->setFocus(Qt::OtherFocusReason);
+}
+
+void TfLearn::Keep(const TStudyAnswer &answer)
+{
+    Tell(m_file.Record(answer));
+}
+
+void TfLearn::Tell(const std::optional<TStudyProgressFault> &fault)
+{
+    if (fault)
+        QMessageBox::warning(this, TLearnTexts::Title(), fault->message);
+}
+
+void TfLearn::PaintMap()
+{
+    const TStudyRound *round = m_page == TPage::Round ? m_round.get() : nullptr;
+    if (!round || round->IsFinished()) {
+        // Between rounds the map is the main window's.
+        for (const TUSStateInfo &info : USStates)
+            tarvVarnel1->SetStateColor(info.state, info.mainWindowColor);
+        tarvVarnel1->SetShowStateAbbreviations(true);
+        return;
+    }
+    const TStudyQuestion &question = round->Current();
+    const bool answered = round->IsAnswered();
+    std::array<TColor, StateCount> colors;
+    colors.fill(Neutral);
+    if (question.marked)
+        colors[std::size_t(*question.marked)] = Marked;
+    if (question.item.kind == TStudyKind::Compare)
+        for (TUSState state : question.choiceStates)
+            colors[std::size_t(state)] = Marked;
+    if (question.item.facet == TStudyFacet::Capital && question.answerState)
+        colors[std::size_t(*question.answerState)] = Marked;
+    if (answered) {
+        if (m_given && m_given != question.answerState)
+            colors[std::size_t(*m_given)] = WrongState;
+        if (question.answerState)
+            colors[std::size_t(*question.answerState)] = RightState;
+    }
+    // Colours first, then the labels' switch, which repaints the whole map once.
+    for (const TUSStateInfo &info : USStates)
+        if (tarvVarnel1->StateColor(info.state) != colors[std::size_t(info.state)])
+            tarvVarnel1->SetStateColor(info.state, colors[std::size_t(info.state)]);
+    const bool hides = question.item.kind == TStudyKind::Find || question.item.kind == TStudyKind::Name;
+    tarvVarnel1->SetShowStateAbbreviations(answered || !hides);
+}
+
+void TfLearn::EndRound()
+{
+    m_took = m_started.elapsed();
+    ShowPage(TPage::End);
+    lblScore->SetCaption(
+        TLearnTexts::Score(TStudyTexts::Score(m_round->RightCount(), int(m_round->Results().size())), m_took));
+    const QList<TStudyResult> &results = m_round->Results();
+    grdResults->SetRowCount(int(results.size()));
+    for (int row = 0; row < results.size(); ++row) {
+        const TStudyResult &result = results[row];
+        grdResults->SetCell(0, row, result.question);
+        grdResults->SetCell(1, row, result.givenText.isEmpty() ? TLearnTexts::NoAnswerGiven() : result.givenText);
+        grdResults->SetCell(2, row, result.rightAnswer);
+        grdResults->SetCell(3, row, result.verdict);
+    }
+    btnPractise->setEnabled(!m_round->Missed().isEmpty());
+    grdResults->SetAccessibleDescription(lblScore->Caption());
+    grdResults->setFocus(Qt::OtherFocusReason);
+}
+
+void TfLearn::btnStartClick(TObject *)
+{
+    StartRound(ChosenKind(), spnQuestions->Value());
+}
+
+void TfLearn::btnChoiceClick(TObject *Sender)
+{
+    const int index = int(Choices().indexOf(dynamic_cast<TBitBtn *>(Sender)));
+    if (m_page != TPage::Round || !m_round || m_round->IsFinished() || m_round->IsAnswered() || index < 0
+        || index >= m_round->Current().choices.size())
+        return;
+    const TStudyQuestion &question = m_round->Current();
+    if (index < question.choiceStates.size() && question.item.facet != TStudyFacet::Capital)
+        m_given = question.choiceStates[index];
+    Answered(m_round->Answer(index, Clock()));
+}
+
+void TfLearn::btnAnswerClick(TObject *)
+{
+    const QString typed = edtAnswer->Text().trimmed();
+    if (m_page != TPage::Round || !m_round || m_round->IsAnswered() || typed.isEmpty())
+        return;
+    Answered(m_round->Answer(typed, Clock()));
+}
+
+void TfLearn::StateClick(TUSState state)
+{
+    if (m_page != TPage::Round || !m_round || m_round->IsAnswered()
+        || m_round->Current().item.kind != TStudyKind::Find)
+        return;
+    m_given = state;
+    Answered(m_round->Answer(state, Clock()));
+}
+
+void TfLearn::btnNextClick(TObject *)
+{
+    if (m_page != TPage::Round || !m_round)
+        return;
+    if (!m_round->IsAnswered()) {
+        // Not known: the answer is shown, and the question comes back later.
+        Answered(m_round->Skip(Clock()));
+        return;
+    }
+    m_round->Next();
+    if (m_round->IsFinished())
+        EndRound();
+    else
+        Ask();
+}
+
+void TfLearn::btnFinishClick(TObject *)
+{
+    if (m_round)
+        EndRound();
+}
+
+void TfLearn::btnPractiseClick(TObject *)
+{
+    if (!m_round || m_round->Missed().isEmpty())
+        return;
+    Play(std::make_unique<TStudyRound>(m_file.Progress(), m_round->Missed(), Seed()));
+}
+
+void TfLearn::btnNewRoundClick(TObject *)
+{
+    ShowPage(TPage::Start);
+    for (TRadioButton *button : {rbFind, rbName, rbCapitals, rbSymbols, rbCompare, rbMixed})
+        if (button->Checked())
+            button->setFocus(Qt::OtherFocusReason);
+}
+
+const TClassInfo &TfLearn::StaticClassInfo()
+{
+    static const TClassInfo info = [] {
+        using F = TfLearn;
+        TClassInfo c{.name = QStringLiteral("TfLearn"), .parent = &TForm::StaticClassInfo()};
+        c.uses = {&TtarvVarnel::StaticClassInfo()};
+        c.fields = PELMORA_CONTROL_FIELDS(TfLearn, PELMORA_LEARN_CONTROLS);
+        c.methods = {
+            PELMORA_METHOD(F, FormCreate),      PELMORA_METHOD(F, btnStartClick),  PELMORA_METHOD(F, btnChoiceClick),
+            PELMORA_METHOD(F, btnAnswerClick),  PELMORA_METHOD(F, btnNextClick),   PELMORA_METHOD(F, btnFinishClick),
+            PELMORA_METHOD(F, btnPractiseClick), PELMORA_METHOD(F, btnNewRoundClick),
+        };
+        return c;
+    }();
+    return info;
+}

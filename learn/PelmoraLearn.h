@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "BitBtn.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
+#include "Published.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+#include "StudyItem.h"
+#include "StudyProgressFile.h"
+#include "StudyRound.h"
+#include "Varnel.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QShortcut;
+
+// The learning window's controls, each once: its class and its name in the
+// layout (PelmoraLearn.layout).
+#define PELMORA_LEARN_CONTROLS(X)   \
+    X(TtarvVarnel, tarvVarnel1)     \
+    X(TStringGrid, grdResults)      \
+    X(TLabel, lblKind)              \
+    X(TRadioButton, rbFind)         \
+    X(TRadioButton, rbName)         \
+    X(TRadioButton, rbCapitals)     \
+    X(TRadioButton, rbSymbols)      \
+    X(TRadioButton, rbCompare)      \
+    X(TRadioButton, rbMixed)        \
+    X(TLabel, lblQuestions)         \
+    X(TSpinEdit, spnQuestions)      \
+    X(TLabel, lblQuestion)          \
+    X(TBitBtn, btnChoice1)          \
+    X(TBitBtn, btnChoice2)          \
+    X(TBitBtn, btnChoice3)          \
+    X(TBitBtn, btnChoice4)          \
+    X(TEdit, edtAnswer)             \
+    X(TBitBtn, btnAnswer)           \
+    X(TLabel, lblResult)            \
+    X(TLabel, lblProgress)          \
+    X(TLabel, lblScore)             \
+    X(TBitBtn, btnStart)            \
+    X(TBitBtn, btnNext)             \
+    X(TBitBtn, btnFinish)           \
+    X(TBitBtn, btnPractise)         \
+    X(TBitBtn, btnNewRound)         \
+    X(TBitBtn, btnClose)
+
+// Learn the States: rounds of questions on the map and the facts, each item
+// scheduled by how well the learner knows it (TStudyRound), every answer
+// kept at once in the learner's progress file (TStudyProgressFile).
+//
+// Three pages share the window, each control showing on those its layout's
+// Tag names (1 the start, 2 a round, 4 a round's end; 0 all): the start,
+// where the kind and the length are chosen; a round, a question at a time;
+// and its end, the score and a table of every answer. Everything is played
+// by mouse or by keys: the map answers by arrows, typing and Enter as the
+// main window's does, the choices by 1 to 4 or their Alt keys, a typed
+// answer by Enter, and Enter again goes on. A screen reader hears each
+// question as the control that answers it takes the keyboard, and each
+// result as Next takes it: both are the description of the focused control.
+class TfLearn : public TForm
+{
+    PELMORA_PUBLISHED
+
+public:
+    explicit TfLearn(QWidget *owner = nullptr);
+    ~TfLearn() override;
+
+    PELMORA_LEARN_CONTROLS(PELMORA_CONTROL_MEMBER)
+
+    enum class TPage { Start = 1, Round = 2, End = 4 };
+    TPage Page() const { return m_page; }
+
+    // Starts a round of this kind (none: mixed) and length at once, as
+    // pelmora --learn=KIND does.
+    void StartRound(std::optional<TStudyKind> kind, int count);
+    // The round being played, or just ended; none before the first.
+    const TStudyRound *Round() const { return m_round.get(); }
+    const TStudyProgressFile &ProgressFile() const { return m_file; }
+
+    // What the window reads the time and its seeds from; tests set their own.
+    std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTimeUtc(); };
+    std::function<quint32()> Seed;
+
+    void FormCreate(TObject *Sender);
+    void btnStartClick(TObject *Sender);
+    void btnChoiceClick(TObject *Sender);
+    void btnAnswerClick(TObject *Sender);
+    void btnNextClick(TObject *Sender);
+    void btnFinishClick(TObject *Sender);
+    void btnPractiseClick(TObject *Sender);
+    void btnNewRoundClick(TObject *Sender);
+    void StateClick(TUSState state);
+
+private:
+    void ShowPage(TPage page);
+    void Play(std::unique_ptr<TStudyRound> round);
+    void Ask();
+    void Answered(const TStudyResult &result);
+    void EndRound();
+    void PaintMap();
+    void Keep(const TStudyAnswer &answer);
+    void Tell(const std::optional<TStudyProgressFault> &fault);
+    QList<TBitBtn *> Choices() const;
+    std::optional<TStudyKind> ChosenKind() const;
+
+    TPage m_page = TPage::Start;
+    TStudyProgressFile m_file;
+    std::unique_ptr<TStudyRound> m_round;
+    std::optional<TStudyKind> m_kind;
+    std::optional<TUSState> m_given; // the state the learner gave, shown red when wrong
+    QElapsedTimer m_started;
+    qint64 m_took = 0;
+    QList<QShortcut *> m_choiceKeys;
+};
+
+extern TfLearn *fLearn;

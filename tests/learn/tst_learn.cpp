@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 Pelmora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The learning window: whole rounds played by mouse and by keys alone, what
+// a screen reader is told, the progress kept, and the command line.
+#include "CommandLine.h"
+#include "HitTable.h"
+#include "LearnOptions.h"
+#include "MessageBoxCloser.h"
+#include "PelmoraLearn.h"
+#include "StateKey.h"
+#include "StudyProgressReader.h"
+#include "TestMain.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime Start(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC);
+
+// Keys as the platform delivers them, through the window, so shortcuts apply.
+void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void Type(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+QString Description(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+} // namespace
+
+class tst_Learn : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void roundByMouse_data();
+    void roundByMouse();
+    void roundByKeys_data();
+    void roundByKeys();
+    void wrongAnswerIsToldAndComesBack();
+    void practiseTheMissed();
+    void corruptProgressIsToldAndKept();
+    void commandLine_data();
+    void commandLine();
+
+private:
+    // A window on a progress folder of its own, at a fixed time and seed.
+    std::unique_ptr<TfLearn> open();
+    // Answers the current question right, by mouse.
+    void clickRight(TfLearn &f);
+    // Answers the current question right with keys alone, to the widget that has the keyboard.
+    void keyRight(TfLearn &f);
+    QString progressPath() const { return m_data->path() + QStringLiteral("/pelmora/progress.json"); }
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    QDateTime m_now;
+};
+
+void tst_Learn::initTestCase()
+{
+    // The progress folder is named after the program.
+    QCoreApplication::setApplicationName(QStringLiteral("pelmora"));
+}
+
+void tst_Learn::init()
+{
+    m_data = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+    m_now = Start;
+}
+
+void tst_Learn::cleanup()
+{
+    m_data.reset();
+}
+
+std::unique_ptr<TfLearn> tst_Learn::open()
+{
+    auto f = std::make_unique<TfLearn>();
+    f->Clock = [this] { return m_now = m_now.addSecs(5); };
+    f->Seed = [] { return 7u; };
+    f->show();
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.get()))
+        qWarning("the learning window never became active");
+    QCoreApplication::processEvents(); // the progress file is read once the window shows
+    return f;
+}
+
+void tst_Learn::clickRight(TfLearn &f)
+{
+    const TStudyQuestion &q = f.Round()->Current();
+    if (q.typed) {
+        f.edtAnswer->SetText(q.answer);
+        QTest::mouseClick(f.btnAnswer, Qt::LeftButton);
+    } else if (q.choices.isEmpty()) {
+        const TMapPoint point = ClickPoint(*q.answerState);
+        QTest::mouseClick(f.tarvVarnel1, Qt::LeftButton, {}, QPoint(point.x, point.y));
+    } else {
+        QTest::mouseClick(QList<TBitBtn *>{f.btnChoice1, f.btnChoice2, f.btnChoice3, f.btnChoice4}[q.rightChoice],
+                          Qt::LeftButton);
+    }
+}
+
+void tst_Learn::keyRight(TfLearn &f)
+{
+    const TStudyQuestion &q = f.Round()->Current();
+    QWidget *focus = QApplication::focusWidget();
+    if (q.typed) {
+        QCOMPARE(focus, f.edtAnswer);
+        Type(&f, q.answer);
+    } else if (q.choices.isEmpty()) {
+        QCOMPARE(focus, f.tarvVarnel1);
+        Type(&f, StateDisplayName(*q.answerState));
+        QCOMPARE(f.tarvVarnel1->CurrentState(), *q.answerState);
+    } else {
+        Key(&f, Qt::Key(Qt::Key_1 + q.rightChoice));
+        return;
+    }
+    Key(&f, Qt::Key_Return);
+}
+
+void tst_Learn::roundByMouse_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"find", "name", "capitals", "symbols", "compare", "mixed"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void tst_Learn::roundByMouse()
+{
+    QFETCH(QString, kind);
+    const auto f = open();
+    QCOMPARE(f->Caption(), QStringLiteral("Learn the States"));
+    QCOMPARE(f->Page(), TfLearn::TPage::Start);
+    QVERIFY(!QFile::exists(progressPath())); // nothing is written before an answer
+    TRadioButton *radio = QList<TRadioButton *>{f->rbFind, f->rbName, f->rbCapitals, f->rbSymbols, f->rbCompare,
+                                                f->rbMixed}[QStringList{"find", "name", "capitals", "symbols",
+                                                                        "compare", "mixed"}
+                                                                .indexOf(kind)];
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
+    QVERIFY(radio->Checked());
+    f->spnQuestions->SetValue(4);
+    QTest::mouseClick(f->btnStart, Qt::LeftButton);
+    QCOMPARE(f->Page(), TfLearn::TPage::Round);
+    QCOMPARE(f->lblProgress->Caption(), QStringLiteral("Question 1 of 4, 0 right"));
+    if (kind == u"find")
+        QVERIFY(!f->tarvVarnel1->ShowStateAbbreviations()); // labels would give it away
+
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!f->Round()->IsAnswered());
+        clickRight(*f);
+        QVERIFY2(f->Round()->IsAnswered(), qPrintable(f->Round()->Current().text));
+        QVERIFY2(f->lblResult->Caption().startsWith(u"Right"), qPrintable(f->lblResult->Caption()));
+        if (const std::optional<TUSState> state = f->Round()->Current().answerState)
+            QCOMPARE(f->tarvVarnel1->StateColor(*state), clLime);
+        QTest::mouseClick(f->btnNext, Qt::LeftButton);
+    }
+    QCOMPARE(f->Page(), TfLearn::TPage::End);
+    QVERIFY2(f->lblScore->Caption().startsWith(u"4 of 4 right in "), qPrintable(f->lblScore->Caption()));
+    QCOMPARE(f->grdResults->RowCount(), 4);
+    QVERIFY(!f->btnPractise->isEnabled());
+    // Every answer was kept as it was given.
+    QFile file(progressPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(TStudyProgressReader::Read(file.readAll()).Answers().size(), 4);
+}
+
+void tst_Learn::roundByKeys_data()
+{
+    roundByMouse_data();
+}
+
+void tst_Learn::roundByKeys()
+{
+    QFETCH(QString, kind);
+    const auto f = open();
+    // The kinds are a row of radio buttons, walked by the arrows.
+    QCOMPARE(QApplication::focusWidget(), f->rbFind);
+    const int steps = int(QStringList{"find", "name", "capitals", "symbols", "compare", "mixed"}.indexOf(kind));
+    for (int i = 0; i < steps; ++i)
+        Key(f.get(), Qt::Key_Right);
+    Key(f.get(), Qt::Key_Tab); // the kinds are one stop, then the length
+    QCOMPARE(QApplication::focusWidget(), f->spnQuestions);
+    Key(f.get(), Qt::Key_A, Qt::ControlModifier);
+    Type(f.get(), QStringLiteral("3"));
+    Key(f.get(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(f->Page(), TfLearn::TPage::Round);
+    QCOMPARE(f->Round()->Total(), 3);
+
+    for (int i = 0; i < 3; ++i) {
+        // A reader hears the question with the control that answers it.
+        QCOMPARE(Description(QApplication::focusWidget()).contains(f->Round()->Current().text), true);
+        keyRight(*f);
+        QVERIFY2(f->Round()->IsAnswered(), qPrintable(f->Round()->Current().text));
+        // ... and the result with Next, which Enter then presses.
+        QCOMPARE(QApplication::focusWidget(), f->btnNext);
+        QCOMPARE(Description(f->btnNext), f->lblResult->Caption());
+        Key(f.get(), Qt::Key_Return);
+    }
+    QCOMPARE(f->Page(), TfLearn::TPage::End);
+    QCOMPARE(f->Round()->RightCount(), 3);
+    QCOMPARE(QApplication::focusWidget(), f->grdResults);
+    QCOMPARE(Description(f->grdResults), f->lblScore->Caption());
+}
+
+void tst_Learn::wrongAnswerIsToldAndComesBack()
+{
+    const auto f = open();
+    f->StartRound(TStudyKind::Find, 3);
+    const TUSState asked = *f->Round()->Current().answerState;
+    const TUSState wrong = asked == TUSState::Texas ? TUSState::Maine : TUSState::Texas;
+    const TMapPoint point = ClickPoint(wrong);
+    QTest::mouseClick(f->tarvVarnel1, Qt::LeftButton, {}, QPoint(point.x, point.y));
+    QVERIFY2(f->lblResult->Caption().startsWith(u"Not " + StateDisplayName(wrong) + u':'),
+             qPrintable(f->lblResult->Caption()));
+    QCOMPARE(f->tarvVarnel1->StateColor(wrong), clRed);
+    QCOMPARE(f->tarvVarnel1->StateColor(asked), clLime);
+    QCOMPARE(f->Round()->Total(), 4); // asked again later in the round
+    // A second click changes nothing.
+    QTest::mouseClick(f->tarvVarnel1, Qt::LeftButton, {}, QPoint(point.x, point.y));
+    QCOMPARE(f->Round()->Results().size(), 1);
+}
+
+void tst_Learn::practiseTheMissed()
+{
+    const auto f = open();
+    f->StartRound(TStudyKind::Capitals, 2);
+    const TStudyItem missed = f->Round()->Current().item;
+    QTest::mouseClick(f->btnNext, Qt::LeftButton); // no answer: shown, and missed
+    QVERIFY(f->lblResult->Caption().startsWith(u"No answer"));
+    QTest::mouseClick(f->btnFinish, Qt::LeftButton);
+    QCOMPARE(f->Page(), TfLearn::TPage::End);
+    QVERIFY(f->btnPractise->isEnabled());
+    QTest::mouseClick(f->btnPractise, Qt::LeftButton);
+    QCOMPARE(f->Page(), TfLearn::TPage::Round);
+    QCOMPARE(f->Round()->Total(), 1);
+    QVERIFY(f->Round()->Current().item == missed);
+}
+
+void tst_Learn::corruptProgressIsToldAndKept()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(progressPath()).path()));
+    QFile file(progressPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ not json");
+    file.close();
+
+    MessageBoxCloser closer;
+    const auto f = open();
+    QTRY_COMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts[0].contains(progressPath()), qPrintable(closer.texts[0]));
+    const QStringList aside = QDir(QFileInfo(progressPath()).path()).entryList({"progress.json.*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(QFileInfo(progressPath()).path() + u'/' + aside[0]);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("{ not json"));
+}
+
+void tst_Learn::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<int>("kind"); // -1: mixed
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("none") << QStringList() << "" << false << false << -1 << 10;
+    QTest::newRow("learn") << QStringList{"--learn"} << "" << true << false << -1 << 10;
+    QTest::newRow("one dash") << QStringList{"-learn"} << "" << true << false << -1 << 10;
+    QTest::newRow("find") << QStringList{"--learn=find"} << "" << true << true << int(TStudyKind::Find) << 10;
+    QTest::newRow("compare, 3") << QStringList{"--learn=compare", "--questions", "3"} << "" << true << true
+                                << int(TStudyKind::Compare) << 3;
+    QTest::newRow("mixed, 50") << QStringList{"--questions=50", "--learn=mixed"} << "" << true << true << -1 << 50;
+    QTest::newRow("learn, 1") << QStringList{"--learn", "--questions", "1"} << "" << true << false << -1 << 1;
+    QTest::newRow("unknown kind") << QStringList{"--learn=flags"} << "--learn takes one of find, name, capitals, "
+                                                                     "symbols, compare, mixed, not 'flags'."
+                                  << false << false << -1 << 0;
+    QTest::newRow("case") << QStringList{"--learn=Find"} << "not 'Find'" << false << false << -1 << 0;
+    QTest::newRow("0 questions") << QStringList{"--learn", "--questions", "0"}
+                                 << "--questions takes a number from 1 to 50, not '0'." << false << false << -1 << 0;
+    QTest::newRow("51 questions") << QStringList{"--learn", "--questions", "51"} << "not '51'" << false << false << -1
+                                  << 0;
+    QTest::newRow("words") << QStringList{"--learn", "--questions", "ten"} << "not 'ten'" << false << false << -1 << 0;
+    QTest::newRow("alone") << QStringList{"--questions", "5"} << "--questions goes with --learn." << false << false
+                           << -1 << 0;
+}
+
+void tst_Learn::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    TCommandLine line(QStringLiteral("test"), TLearnOptions::Options(), TLearnOptions::OptionalValue());
+    QVERIFY(!line.Parse(QStringList{"pelmora"} + arguments));
+    const std::variant<TLearnOptions, QString> read = TLearnOptions::Read(line);
+    if (!error.isEmpty()) {
+        QVERIFY(std::holds_alternative<QString>(read));
+        QVERIFY2(std::get<QString>(read).contains(error), qPrintable(std::get<QString>(read)));
+        return;
+    }
+    if (const QString *wrong = std::get_if<QString>(&read))
+        QFAIL(qPrintable(*wrong));
+    const TLearnOptions &options = std::get<TLearnOptions>(read);
+    QTEST(options.open, "open");
+    QTEST(options.start, "start");
+    QTEST(options.kind ? int(*options.kind) : -1, "kind");
+    QTEST(options.questions, "questions");
+}
+
+PELMORA_TEST_MAIN(tst_Learn)
+#include "tst_learn.moc"
