@@ -107,6 +107,12 @@ QString TStudyLevelTexts::Wrong()
     return tr("wrong");
 }
 
+QString TStudyLevelTexts::Language()
+{
+    //: The language code of the translation, as a web page names it.
+    return tr("en");
+}
+
 QString TStudyLevelTexts::ReportTitle()
 {
     return tr("Progress report");
@@ -133,4 +139,14 @@ QStringList TStudyLevelTexts::ReportColumns()
     for (const char *column : Columns)
         columns.append(tr(column));
     return columns;
+}
+
+QString TStudyLevelTexts::ReportSuffix(const QString &path)
+{
+    return tr("The progress report %1 cannot be written: its name must end in .csv or .html.").arg(path);
+}
+
+QString TStudyLevelTexts::ReportUnwritable(const QString &path, const QString &why)
+{
+    return tr("The progress report %1 cannot be written: %2.").arg(path, why);
 }

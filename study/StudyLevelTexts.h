@@ -38,9 +38,13 @@ public:
     static QString Wrong(); // wrong
 
     // The report's page and its table.
+    static QString Language();                       // en: the language of these texts
     static QString ReportTitle();                    // Progress report
     static QString ReportMade(const QString &when);  // Made on 2026-03-02 09:00.
     static QString MapDescription();                 // the map picture's alternative text
     static QString LegendTitle();                    // How well each state is known
     static QStringList ReportColumns(); // State, Kind, Facet, Box, Level, Last answer, ...
+    // Why a report was not written, on one line, naming the file.
+    static QString ReportSuffix(const QString &path);
+    static QString ReportUnwritable(const QString &path, const QString &why);
 };
