@@ -23,6 +23,9 @@ test | bench)
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)
+    # The time zones the study tests count days in; Python's csv module
+    # reads the progress report back.
+    packages+=(tzdata python3)
     # Every face the program's fonts can resolve to, so that the tests run
     # under each (tests/fonts): Liberation Sans 2.x beside 1.x where the
     # distribution still has both, Arimo, TeX Gyre Bonum.

@@ -78,6 +78,38 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Load(const QDateTime &now
     return take(read(), now);
 }
 
+// Under the lock, so that no other copy's save comes between: the file is
+// set aside whole and the next answer begins a new one. What cannot be set
+// aside is left as it was, and so is the progress.
+std::optional<TStudyProgressFault> TStudyProgressFile::Reset(const QDateTime &now, QString *aside)
+{
+    if (aside)
+        aside->clear();
+    if (QFileInfo::exists(Path())) {
+        const auto cannot = [this](const QString &why) {
+            TStudyProgressFault fault;
+            fault.kind = TKind::Unwritable;
+            fault.message = QStringLiteral("Your progress cannot be reset: %1 cannot be set aside (%2).")
+                                .arg(QDir::toNativeSeparators(Path()), why);
+            return fault;
+        };
+        QLockFile lock(lockPath());
+        if (!lock.tryLock(LockWait))
+            return cannot(lock.error() == QLockFile::LockFailedError
+                              ? QStringLiteral("another copy of the program is saving to it")
+                              : QStringLiteral("nothing can be written in its folder"));
+        const QString to = asideName(QStringLiteral("reset"), now);
+        QFile file(Path());
+        if (!file.rename(to))
+            return cannot(file.errorString());
+        if (aside)
+            *aside = to;
+    }
+    m_progress = {};
+    m_saving = true;
+    return std::nullopt;
+}
+
 std::optional<TStudyProgressFault> TStudyProgressFile::Record(const TStudyAnswer &answer)
 {
     m_progress.Add(answer);
@@ -131,15 +163,23 @@ std::optional<TStudyProgressFault> TStudyProgressFile::take(const Reading &readi
     return std::nullopt;
 }
 
-// Under the lock. The file is never deleted or overwritten: it is renamed
-// beside itself with the time, and a number after that if the name is taken.
-std::optional<TStudyProgressFault> TStudyProgressFile::setAside(const QString &what, const QDateTime &now)
+// A file set aside is never deleted or overwritten: it is renamed beside
+// itself with why and the time ("progress.json.reset-2026-12-17T09-30-00Z"),
+// and a number after that if the name is taken.
+QString TStudyProgressFile::asideName(const QString &why, const QDateTime &now) const
 {
     const QString stem =
-        Path() + QStringLiteral(".corrupt-") + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
+        Path() + u'.' + why + u'-' + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
     QString aside = stem;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + u'-' + QString::number(n);
+    return aside;
+}
+
+// Under the lock.
+std::optional<TStudyProgressFault> TStudyProgressFile::setAside(const QString &what, const QDateTime &now)
+{
+    const QString aside = asideName(QStringLiteral("corrupt"), now);
     QFile file(Path());
     if (!file.rename(aside))
         return stop(TKind::Unreadable,

@@ -39,6 +39,11 @@ public:
 
     // Reads the file, if there is one. now names a file set aside.
     [[nodiscard]] std::optional<TStudyProgressFault> Load(const QDateTime &now);
+    // Begins again with no answers: the file, if there is one, is set aside
+    // beside itself with the time in its name (named in `aside`), never
+    // deleted; the next answer begins a new one. Nothing to set aside,
+    // nothing is done on disk. A fault leaves file and progress as they were.
+    [[nodiscard]] std::optional<TStudyProgressFault> Reset(const QDateTime &now, QString *aside = nullptr);
     // Adds the answer and saves, with any answers another copy has saved
     // meanwhile, which join Progress() too.
     [[nodiscard]] std::optional<TStudyProgressFault> Record(const TStudyAnswer &answer);
@@ -48,6 +53,7 @@ private:
 
     QString lockPath() const;
     Reading read() const;
+    QString asideName(const QString &why, const QDateTime &now) const;
     std::optional<TStudyProgressFault> take(const Reading &reading, const QDateTime &now);
     std::optional<TStudyProgressFault> setAside(const QString &what, const QDateTime &now);
     std::optional<TStudyProgressFault> save(const QDateTime &now);

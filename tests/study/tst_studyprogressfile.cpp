@@ -360,6 +360,71 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(file.Path()));
     }
 
+    // Starting again sets the file aside whole, whatever it holds, and the
+    // next answer begins a new one; with no file, nothing is done on disk.
+    void reset_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // none without a file
+        QTest::newRow("answers") << TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3));
+        QTest::newRow("a newer program's") << QByteArray(R"({"format": 2, "learners": {"ana": []}})");
+        QTest::newRow("no file") << QByteArray();
+    }
+    void reset()
+    {
+        QFETCH(QByteArray, text);
+        TStudyProgressFile file(m_folder);
+        if (!text.isNull())
+            Put(file.Path(), text);
+        (void)file.Load(Now);
+
+        QString aside = QStringLiteral("stale");
+        QVERIFY(!file.Reset(Now.addSecs(60), &aside));
+        QVERIFY(file.Progress().IsEmpty());
+        QVERIFY(file.IsSaving());
+        QVERIFY(!QFileInfo::exists(file.Path()));
+        if (text.isNull()) {
+            QCOMPARE(aside, QString());
+            QVERIFY(!QFileInfo::exists(m_folder));
+        } else {
+            QCOMPARE(aside, file.Path() + ".reset-2026-12-17T09-31-00Z");
+            QCOMPARE(Bytes(aside), text);
+        }
+
+        const TStudyAnswer after = MadeAnswer(QStringLiteral("after"), 0);
+        QVERIFY(!file.Record(after));
+        QCOMPARE(IdsOf(Saved(m_folder).Answers()), QList{after.id});
+        // Again at the same time: the name taken, the next gets a number.
+        QString again;
+        QVERIFY(!file.Reset(Now.addSecs(60), &again));
+        const QString name = file.Path() + ".reset-2026-12-17T09-31-00Z";
+        QCOMPARE(again, text.isNull() ? name : name + "-2");
+        QCOMPARE(IdsOf(TStudyProgressReader::Read(Bytes(again)).Answers()), QList{after.id});
+        if (!text.isNull())
+            QCOMPARE(Bytes(aside), text);
+    }
+
+    // A file that cannot be set aside stays, and so do the answers.
+    void resetRefused()
+    {
+        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3)));
+        QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto restore = qScopeGuard(
+            [&] { QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        QFile probe(m_folder + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("A read-only folder can be written here (running as root?)");
+        }
+        TStudyProgressFile file(m_folder);
+        QVERIFY(!file.Load(Now));
+        const std::optional<TStudyProgressFault> fault = file.Reset(Now);
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, TKind::Unwritable);
+        QVERIFY2(fault->message.contains(file.Path()), qPrintable(fault->message));
+        QCOMPARE(file.Progress().Answers().size(), 3);
+        QCOMPARE(Saved(m_folder).Answers().size(), 3);
+    }
+
     // A copy of the program killed outright loses no answer it had told of,
     // and leaves a file the next start reads whole: killed between answers,
     // exactly those; killed at any moment, a run of them from the first,
