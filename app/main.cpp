@@ -3,12 +3,15 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "LearnCommands.h"
 #include "LearnOptions.h"
 #include "PelmoraIcon.h"
 #include "PelmoraLearn.h"
 #include "PelmoraMain.h"
+#include "StudyProgressFile.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 int main(int argc, char *argv[])
 {
@@ -25,6 +28,15 @@ int main(int argc, char *argv[])
     if (const QString *wrong = std::get_if<QString>(&read))
         return TCommandLine::TEnd{2, QStringLiteral("pelmora: %1\n").arg(*wrong)}.Report();
     const TLearnOptions &learn = std::get<TLearnOptions>(read);
+    if (!learn.report.isEmpty() || learn.reset) {
+        // No window: a report's map is drawn off screen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const QString folder = TStudyProgressFile::DefaultFolder();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        return learn.reset ? LearnCommands::ResetProgress(folder, now)
+                           : LearnCommands::WriteReport(folder, learn.report, now);
+    }
     if (!TApplication::CheckDisplay("pelmora", commandLine.Value(QStringLiteral("platform")),
                                     commandLine.Value(QStringLiteral("display"))))
         return 1;

@@ -11,6 +11,8 @@ namespace {
 const QString Learn = QStringLiteral("learn");
 const QString Questions = QStringLiteral("questions");
 const QString Mixed = QStringLiteral("mixed");
+const QString Report = QStringLiteral("progress-report");
+const QString Reset = QStringLiteral("reset-progress");
 
 QStringList KindNames()
 {
@@ -33,6 +35,9 @@ QList<QCommandLineOption> TLearnOptions::Options()
                         .arg(TStudyRound::MaxItems)
                         .arg(DefaultQuestions),
          QStringLiteral("N")},
+        {Report, QStringLiteral("Writes the learner's progress to FILE, a .csv or .html file, and ends."),
+         QStringLiteral("FILE")},
+        {Reset, QStringLiteral("Moves the learner's progress aside, to start again, and ends.")},
     };
 }
 
@@ -45,6 +50,12 @@ std::variant<TLearnOptions, QString> TLearnOptions::Read(const TCommandLine &com
 {
     TLearnOptions options;
     options.open = commandLine.IsSet(Learn);
+    options.report = commandLine.Value(Report);
+    options.reset = commandLine.IsSet(Reset);
+    if (commandLine.IsSet(Report) && options.report.isEmpty())
+        return QStringLiteral("--progress-report takes the name of a .csv or .html file.");
+    if (int(options.open) + int(!options.report.isEmpty()) + int(options.reset) > 1)
+        return QStringLiteral("--learn, --progress-report and --reset-progress go one at a time.");
     if (commandLine.IsSet(Questions)) {
         bool number = false;
         const QString text = commandLine.Value(Questions);

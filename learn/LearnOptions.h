@@ -17,7 +17,9 @@ class TCommandLine;
 // What the command line asks of the learning window: pelmora --learn opens
 // it, --learn=KIND starts a round of that kind at once (find, name,
 // capitals, symbols, compare or mixed), and --questions N sets a round's
-// length, from 1 to TStudyRound::MaxItems.
+// length, from 1 to TStudyRound::MaxItems. --progress-report FILE writes
+// the learner's progress for a teacher, and --reset-progress sets it aside:
+// neither opens a window.
 struct TLearnOptions
 {
     static constexpr int DefaultQuestions = 10;
@@ -26,6 +28,8 @@ struct TLearnOptions
     bool start = false;
     std::optional<TStudyKind> kind; // none: mixed
     int questions = DefaultQuestions;
+    QString report; // the file --progress-report names
+    bool reset = false;
 
     // The options' rows for the command line, and the one of them whose value may be left out.
     static QList<QCommandLineOption> Options();

@@ -5,6 +5,7 @@
 // a screen reader is told, the progress kept, and the command line.
 #include "CommandLine.h"
 #include "HitTable.h"
+#include "LearnCommands.h"
 #include "LearnOptions.h"
 #include "MessageBoxCloser.h"
 #include "PelmoraLearn.h"
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void corruptProgressIsToldAndKept();
     void commandLine_data();
     void commandLine();
+    void reportAndReset();
 
 private:
     // A window on a progress folder of its own, at a fixed time and seed.
@@ -300,6 +302,14 @@ void tst_Learn::commandLine_data()
     QTest::newRow("words") << QStringList{"--learn", "--questions", "ten"} << "not 'ten'" << false << false << -1 << 0;
     QTest::newRow("alone") << QStringList{"--questions", "5"} << "--questions goes with --learn." << false << false
                            << -1 << 0;
+    QTest::newRow("report") << QStringList{"--progress-report", "a.csv"} << "" << false << false << -1 << 10;
+    QTest::newRow("reset") << QStringList{"--reset-progress"} << "" << false << false << -1 << 10;
+    QTest::newRow("report and learn") << QStringList{"--progress-report=a.csv", "--learn"} << "one at a time" << false
+                                      << false << -1 << 0;
+    QTest::newRow("reset and report") << QStringList{"--reset-progress", "--progress-report=a.csv"}
+                                      << "one at a time" << false << false << -1 << 0;
+    QTest::newRow("report, no file") << QStringList{"--progress-report="} << "the name of a .csv or .html file"
+                                     << false << false << -1 << 0;
 }
 
 void tst_Learn::commandLine()
@@ -321,6 +331,42 @@ void tst_Learn::commandLine()
     QTEST(options.start, "start");
     QTEST(options.kind ? int(*options.kind) : -1, "kind");
     QTEST(options.questions, "questions");
+}
+
+// The report reads the progress as it is, and changes nothing of it; a reset
+// sets the file aside whole.
+void tst_Learn::reportAndReset()
+{
+    const QString folder = QFileInfo(progressPath()).path();
+    const QString csv = m_data->filePath(QStringLiteral("report.csv"));
+    QCOMPARE(LearnCommands::WriteReport(folder, csv, Start), 0); // none yet: the header alone
+    QFile empty(csv);
+    QVERIFY(empty.open(QIODevice::ReadOnly));
+    QCOMPARE(empty.readAll().count('\n'), 1);
+
+    {
+        const auto f = open();
+        f->StartRound(TStudyKind::Capitals, 1);
+        clickRight(*f);
+    }
+    QFile saved(progressPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    saved.close();
+    QCOMPARE(LearnCommands::WriteReport(folder, csv, Start), 0);
+    QFile report(csv);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll().count('\n'), 1 + 100); // both ways of the capitals, for each state
+    QCOMPARE(LearnCommands::WriteReport(folder, m_data->filePath(QStringLiteral("no/such/folder.csv")), Start), 1);
+
+    QCOMPARE(LearnCommands::ResetProgress(folder, Start), 0);
+    QVERIFY(!QFile::exists(progressPath()));
+    const QStringList aside = QDir(folder).entryList({"progress.json.*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(folder + u'/' + aside[0]);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    QCOMPARE(LearnCommands::ResetProgress(folder, Start), 0); // nothing left to set aside
 }
 
 PELMORA_TEST_MAIN(tst_Learn)
