@@ -52,6 +52,8 @@ int main(int argc, char *argv[])
         fLearn->spnQuestions->SetValue(learn.questions);
         if (learn.start)
             fLearn->StartRound(learn.kind, learn.questions);
+        else if (learn.progress)
+            fLearn->ShowProgress();
     } else {
         Application->CreateForm(fPelmoraMain);
     }

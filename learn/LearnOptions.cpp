@@ -11,6 +11,7 @@ namespace {
 const QString Learn = QStringLiteral("learn");
 const QString Questions = QStringLiteral("questions");
 const QString Mixed = QStringLiteral("mixed");
+const QString Progress = QStringLiteral("progress");
 const QString Report = QStringLiteral("progress-report");
 const QString Reset = QStringLiteral("reset-progress");
 
@@ -20,7 +21,7 @@ QStringList KindNames()
 #define PELMORA_LEARN_KIND_NAME(kind, name) names << QStringLiteral(name);
     PELMORA_STUDY_KINDS(PELMORA_LEARN_KIND_NAME)
 #undef PELMORA_LEARN_KIND_NAME
-    return names << Mixed;
+    return names << Mixed << Progress;
 }
 
 } // namespace
@@ -28,7 +29,8 @@ QStringList KindNames()
 QList<QCommandLineOption> TLearnOptions::Options()
 {
     return {
-        {Learn, QStringLiteral("Opens the learning window; with =KIND starts a round of that kind: %1.")
+        {Learn, QStringLiteral("Opens the learning window; with =KIND starts a round of that kind, or shows the "
+                                   "progress: %1.")
                     .arg(KindNames().join(QStringLiteral(", "))),
          QStringLiteral("KIND")},
         {Questions, QStringLiteral("Questions in a round, from 1 to %1 (default %2).")
@@ -68,8 +70,9 @@ std::variant<TLearnOptions, QString> TLearnOptions::Read(const TCommandLine &com
     const QString kind = commandLine.Value(Learn);
     if (!options.open || kind.isEmpty())
         return options;
-    options.start = true;
-    if (kind == Mixed)
+    options.progress = kind == Progress;
+    options.start = !options.progress;
+    if (kind == Mixed || options.progress)
         return options;
     options.kind = StudyKindFromName(kind);
     if (!options.kind)

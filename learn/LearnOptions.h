@@ -16,7 +16,8 @@ class TCommandLine;
 
 // What the command line asks of the learning window: pelmora --learn opens
 // it, --learn=KIND starts a round of that kind at once (find, name,
-// capitals, symbols, compare or mixed), and --questions N sets a round's
+// capitals, symbols, compare or mixed; progress opens the learner's
+// progress instead), and --questions N sets a round's
 // length, from 1 to TStudyRound::MaxItems. --progress-report FILE writes
 // the learner's progress for a teacher, and --reset-progress sets it aside:
 // neither opens a window.
@@ -27,6 +28,7 @@ struct TLearnOptions
     bool open = false;
     bool start = false;
     std::optional<TStudyKind> kind; // none: mixed
+    bool progress = false;          // the progress page, not a round
     int questions = DefaultQuestions;
     QString report; // the file --progress-report names
     bool reset = false;

@@ -36,3 +36,9 @@ QString TLearnTexts::NoAnswerGiven()
 {
     return tr("(none)");
 }
+
+QString TLearnTexts::ConfirmReset(const QString &path)
+{
+    return tr("Forget your progress and start again? It is kept aside, not deleted: %1 is renamed with today's date "
+              "and time.").arg(path);
+}

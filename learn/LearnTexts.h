@@ -20,4 +20,5 @@ public:
     static QString Score(const QString &score, qint64 ms);  // 8 of 10 right in 2 min 5 s.
     static QString TypeHere(const QString &question);       // the edit's description
     static QString NoAnswerGiven();                         // (none)
+    static QString ConfirmReset(const QString &path);       // Forget your progress? ...
 };

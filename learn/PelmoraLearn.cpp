@@ -7,6 +7,9 @@
 #include "LearnTexts.h"
 #include "Published.h"
 #include "StateFacts.h"
+#include "StudyLevelColors.h"
+#include "StudyLevelTexts.h"
+#include "StudyLevels.h"
 #include "StudyTexts.h"
 
 #include <QMessageBox>
@@ -47,6 +50,12 @@ TfLearn::TfLearn(QWidget *owner) : TForm(owner)
         tarvVarnel1->SetStateClick(state, TNotifyEvent(this, [this, state](TObject *) { StateClick(state); }));
     }
     lblQuestions->SetFocusControl(spnQuestions);
+    const QList<TLabel *> legend{lblLevel0, lblLevel1, lblLevel2, lblLevel3, lblLevel4, lblLevel5};
+    for (int box = 0; box < legend.size(); ++box) {
+        legend[box]->SetColor(StudyLevelColors[std::size_t(box)]);
+        legend[box]->Font().SetColor(StudyLevelLabelColor);
+        legend[box]->SetCaption(u' ' + TStudyLevelTexts::Level(box));
+    }
     grdResults->SetColumnTitles(TLearnTexts::ResultColumns());
     // 1 to 4 answer as the choices' Alt keys do, on the keypad too.
     for (int i = 0; i < 4; ++i) {
@@ -185,6 +194,11 @@ void TfLearn::Tell(const std::optional<TStudyProgressFault> &fault)
 
 void TfLearn::PaintMap()
 {
+    if (m_page == TPage::Progress)
+        return PaintProgress();
+    for (const TUSStateInfo &info : USStates)
+        tarvVarnel1->SetStateDescription(info.state, QString());
+    tarvVarnel1->SetLabelColor(clWhite);
     const TStudyRound *round = m_page == TPage::Round ? m_round.get() : nullptr;
     if (!round || round->IsFinished()) {
         // Between rounds the map is the main window's.
@@ -216,6 +230,45 @@ void TfLearn::PaintMap()
             tarvVarnel1->SetStateColor(info.state, colors[std::size_t(info.state)]);
     const bool hides = question.item.kind == TStudyKind::Find || question.item.kind == TStudyKind::Name;
     tarvVarnel1->SetShowStateAbbreviations(answered || !hides);
+}
+
+void TfLearn::PaintProgress()
+{
+    const TStudyLevels levels(m_file.Progress());
+    const QDateTime now = Clock();
+    for (const TUSStateInfo &info : USStates) {
+        tarvVarnel1->SetStateColor(info.state, StudyLevelColors[std::size_t(levels.Of(info.state).box)]);
+        tarvVarnel1->SetStateDescription(info.state, levels.Summary(info.state, now));
+    }
+    tarvVarnel1->SetLabelColor(StudyLevelLabelColor);
+    tarvVarnel1->SetShowStateAbbreviations(true);
+}
+
+void TfLearn::ShowProgress()
+{
+    ShowPage(TPage::Progress);
+    tarvVarnel1->SetAccessibleDescription(TStudyLevelTexts::LegendTitle());
+    tarvVarnel1->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TfLearn::btnProgressClick(TObject *)
+{
+    ShowProgress();
+}
+
+void TfLearn::btnBackClick(TObject *)
+{
+    btnNewRoundClick(nullptr);
+}
+
+void TfLearn::btnResetClick(TObject *)
+{
+    if (QMessageBox::question(this, TLearnTexts::Title(), TLearnTexts::ConfirmReset(m_file.Path()))
+        != QMessageBox::Yes)
+        return;
+    Tell(m_file.Reset(Clock()));
+    m_round.reset();
+    PaintMap();
 }
 
 void TfLearn::EndRound()
@@ -319,7 +372,8 @@ const TClassInfo &TfLearn::StaticClassInfo()
         c.methods = {
             PELMORA_METHOD(F, FormCreate),      PELMORA_METHOD(F, btnStartClick),  PELMORA_METHOD(F, btnChoiceClick),
             PELMORA_METHOD(F, btnAnswerClick),  PELMORA_METHOD(F, btnNextClick),   PELMORA_METHOD(F, btnFinishClick),
-            PELMORA_METHOD(F, btnPractiseClick), PELMORA_METHOD(F, btnNewRoundClick),
+            PELMORA_METHOD(F, btnPractiseClick), PELMORA_METHOD(F, btnNewRoundClick), PELMORA_METHOD(F, btnProgressClick),
+            PELMORA_METHOD(F, btnResetClick),   PELMORA_METHOD(F, btnBackClick),
         };
         return c;
     }();

@@ -55,16 +55,27 @@ class QShortcut;
     X(TBitBtn, btnFinish)           \
     X(TBitBtn, btnPractise)         \
     X(TBitBtn, btnNewRound)         \
+    X(TBitBtn, btnProgress)         \
+    X(TLabel, lblLevel0)            \
+    X(TLabel, lblLevel1)            \
+    X(TLabel, lblLevel2)            \
+    X(TLabel, lblLevel3)            \
+    X(TLabel, lblLevel4)            \
+    X(TLabel, lblLevel5)            \
+    X(TBitBtn, btnReset)            \
+    X(TBitBtn, btnBack)             \
     X(TBitBtn, btnClose)
 
 // Learn the States: rounds of questions on the map and the facts, each item
 // scheduled by how well the learner knows it (TStudyRound), every answer
 // kept at once in the learner's progress file (TStudyProgressFile).
 //
-// Three pages share the window, each control showing on those its layout's
-// Tag names (1 the start, 2 a round, 4 a round's end; 0 all): the start,
-// where the kind and the length are chosen; a round, a question at a time;
-// and its end, the score and a table of every answer. Everything is played
+// Four pages share the window, each control showing on those its layout's
+// Tag names (1 the start, 2 a round, 4 a round's end, 8 the progress; 0
+// all): the start, where the kind and the length are chosen; a round, a
+// question at a time; its end, the score and a table of every answer; and
+// the learner's progress, the map coloured by how well each state is known,
+// each state telling its level as its tooltip and to a screen reader. Everything is played
 // by mouse or by keys: the map answers by arrows, typing and Enter as the
 // main window's does, the choices by 1 to 4 or their Alt keys, a typed
 // answer by Enter, and Enter again goes on. A screen reader hears each
@@ -80,7 +91,7 @@ public:
 
     PELMORA_LEARN_CONTROLS(PELMORA_CONTROL_MEMBER)
 
-    enum class TPage { Start = 1, Round = 2, End = 4 };
+    enum class TPage { Start = 1, Round = 2, End = 4, Progress = 8 };
     TPage Page() const { return m_page; }
 
     // Starts a round of this kind (none: mixed) and length at once, as
@@ -102,6 +113,11 @@ public:
     void btnFinishClick(TObject *Sender);
     void btnPractiseClick(TObject *Sender);
     void btnNewRoundClick(TObject *Sender);
+    void btnProgressClick(TObject *Sender);
+    void btnResetClick(TObject *Sender);
+    void btnBackClick(TObject *Sender);
+    // The progress page, as pelmora --learn=progress opens it.
+    void ShowProgress();
     void StateClick(TUSState state);
 
 private:
@@ -111,6 +127,7 @@ private:
     void Answered(const TStudyResult &result);
     void EndRound();
     void PaintMap();
+    void PaintProgress();
     void Keep(const TStudyAnswer &answer);
     void Tell(const std::optional<TStudyProgressFault> &fault);
     QList<TBitBtn *> Choices() const;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -63,7 +64,25 @@ void TtarvVarnel::CreateWnd()
 {
     TCustomControl::CreateWnd();
     SetShowStateAbbreviations(m_showAbbreviations);
-    Canvas().Font().SetColor(clWhite);
+    Canvas().Font().SetColor(m_labelColor);
+}
+
+void TtarvVarnel::SetLabelColor(TColor value)
+{
+    m_labelColor = value;
+    Canvas().Font().SetColor(value);
+    Refresh();
+}
+
+QString TtarvVarnel::StateDescription(TUSState state) const
+{
+    const QString &text = m_descriptions[std::size_t(state)];
+    return text.isEmpty() ? StateAbbreviation(state).toString() : text;
+}
+
+void TtarvVarnel::SetStateDescription(TUSState state, const QString &text)
+{
+    m_descriptions[std::size_t(state)] = text;
 }
 
 void TtarvVarnel::Paint()
@@ -184,6 +203,15 @@ bool TtarvVarnel::event(QEvent *event)
         event->accept();
         return true;
     }
+    // A state a window has said more of tells it as its tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        const std::optional<TUSState> state = StateAt(at.x(), at.y());
+        if (state && !m_descriptions[std::size_t(*state)].isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_descriptions[std::size_t(*state)], this);
+            return true;
+        }
+    }
     return TCustomControl::event(event);
 }
 
@@ -298,7 +326,7 @@ TAccessibleParts::TPart TtarvVarnel::Part(int index) const
     QRect rect;
     for (const THitRect &r : HitEntry(state).rects)
         rect |= QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
-    return {StateDisplayName(state), StateAbbreviation(state).toString(), rect, QAccessible::PushButton, false,
+    return {StateDisplayName(state), StateDescription(state), rect, QAccessible::PushButton, false,
             state == m_current && hasFocus()};
 }
 

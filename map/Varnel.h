@@ -53,6 +53,16 @@ public:
     // fills and labels it again at once, over what the map shows.
     void SetStateColor(TUSState state, TColor value);
 
+    // The colour of the states' labels: white unless a window chooses
+    // another for its own colours. Repaints.
+    TColor LabelColor() const { return m_labelColor; }
+    void SetLabelColor(TColor value);
+
+    // What a state says of itself beyond its name, to assistive technology
+    // and as its tooltip: its abbreviation unless a window sets more.
+    QString StateDescription(TUSState state) const;
+    void SetStateDescription(TUSState state, const QString &text);
+
     const TNotifyEvent &StateClick(TUSState state) const { return m_events[int(state)]; }
     void SetStateClick(TUSState state, const TNotifyEvent &handler) { m_events[int(state)] = handler; }
 
@@ -104,6 +114,8 @@ private:
     bool m_painting = false;
     std::array<TNotifyEvent, StateCount> m_events;
     std::array<TColor, StateCount> m_colors{};
+    std::array<QString, StateCount> m_descriptions;
+    TColor m_labelColor = clWhite;
     TUSState m_current = USStates.front().state;
     std::unique_ptr<TFocusRing> m_ring; // made for the ratio of the surface it was last drawn on
     QPointer<QWidget> m_focusFrom;      // where Esc and F6 give the keyboard back

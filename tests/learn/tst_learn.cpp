@@ -10,10 +10,14 @@
 #include "MessageBoxCloser.h"
 #include "PelmoraLearn.h"
 #include "StateKey.h"
+#include "StudyLevelColors.h"
 #include "StudyProgressReader.h"
 #include "TestMain.h"
 
 #include <QAccessible>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +63,7 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void reportAndReset();
+    void progressPage();
 
 private:
     // A window on a progress folder of its own, at a fixed time and seed.
@@ -290,9 +295,10 @@ void tst_Learn::commandLine_data()
     QTest::newRow("compare, 3") << QStringList{"--learn=compare", "--questions", "3"} << "" << true << true
                                 << int(TStudyKind::Compare) << 3;
     QTest::newRow("mixed, 50") << QStringList{"--questions=50", "--learn=mixed"} << "" << true << true << -1 << 50;
+    QTest::newRow("progress") << QStringList{"--learn=progress"} << "" << true << false << -1 << 10;
     QTest::newRow("learn, 1") << QStringList{"--learn", "--questions", "1"} << "" << true << false << -1 << 1;
     QTest::newRow("unknown kind") << QStringList{"--learn=flags"} << "--learn takes one of find, name, capitals, "
-                                                                     "symbols, compare, mixed, not 'flags'."
+                                                                     "symbols, compare, mixed, progress, not 'flags'."
                                   << false << false << -1 << 0;
     QTest::newRow("case") << QStringList{"--learn=Find"} << "not 'Find'" << false << false << -1 << 0;
     QTest::newRow("0 questions") << QStringList{"--learn", "--questions", "0"}
@@ -367,6 +373,49 @@ void tst_Learn::reportAndReset()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), bytes);
     QCOMPARE(LearnCommands::ResetProgress(folder, Start), 0); // nothing left to set aside
+}
+
+// The map of progress: each state in its level's colour with black labels,
+// each telling its level to a screen reader; forgetting asks first.
+void tst_Learn::progressPage()
+{
+    const auto f = open();
+    f->StartRound(TStudyKind::Find, 2);
+    QList<TUSState> known;
+    for (int i = 0; i < 2; ++i) {
+        known << *f->Round()->Current().answerState;
+        clickRight(*f);
+        QTest::mouseClick(f->btnNext, Qt::LeftButton);
+    }
+    QTest::mouseClick(f->btnNewRound, Qt::LeftButton);
+    QTest::mouseClick(f->btnProgress, Qt::LeftButton);
+    QCOMPARE(f->Page(), TfLearn::TPage::Progress);
+    QCOMPARE(QApplication::focusWidget(), f->tarvVarnel1);
+    QCOMPARE(f->tarvVarnel1->LabelColor(), StudyLevelLabelColor);
+    QAccessibleInterface *map = QAccessible::queryAccessibleInterface(f->tarvVarnel1);
+    for (const TUSStateInfo &info : USStates) {
+        const bool asked = known.contains(info.state);
+        QCOMPARE(f->tarvVarnel1->StateColor(info.state), StudyLevelColors[asked ? 2 : 0]);
+        const QString told = map->child(int(info.state))->text(QAccessible::Description);
+        QVERIFY2(told.startsWith(StateDisplayName(info.state) + u':'), qPrintable(told));
+        QVERIFY2(told.contains(asked ? u"next tomorrow" : u"new"), qPrintable(told));
+    }
+
+    // Forgetting asks first: No keeps everything, Yes sets the file aside.
+    const auto answer = [](QMessageBox::StandardButton button) {
+        QTimer::singleShot(50, [button] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::No);
+    QTest::mouseClick(f->btnReset, Qt::LeftButton);
+    QVERIFY(QFile::exists(progressPath()));
+    answer(QMessageBox::Yes);
+    QTest::mouseClick(f->btnReset, Qt::LeftButton);
+    QVERIFY(!QFile::exists(progressPath()));
+    for (const TUSStateInfo &info : USStates)
+        QCOMPARE(f->tarvVarnel1->StateColor(info.state), StudyLevelColors[0]);
 }
 
 PELMORA_TEST_MAIN(tst_Learn)
