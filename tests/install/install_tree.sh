@@ -29,11 +29,16 @@ entry="$usr/share/applications/pelmora.desktop"
 # Warnings and hints count too: the validator prints nothing for a clean entry.
 report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid menu entry: $report"
 [ -z "$report" ] || fail "menu entry: $report"
-key() { sed -n "s/^$1=//p" "$entry"; }
+# key NAME [GROUP]: a key of the entry's main group, or of another.
+key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$entry"; }
 [ "$(key Name)" = Pelmora ] || fail "Name is '$(key Name)'"
 [ "$(key Icon)" = pelmora ] || fail "Icon is '$(key Icon)'"
 exec_line=$(key Exec)
 [ -x "$usr/bin/${exec_line%% *}" ] || fail "Exec '$exec_line' is not an installed program"
+# The launcher's menu offers the learning window.
+[ "$(key Actions)" = "learn;" ] || fail "Actions is '$(key Actions)'"
+[ "$(key Name "Desktop Action learn")" = "Learn the States" ] || fail "no 'Learn the States' action"
+[ "$(key Exec "Desktop Action learn")" = "pelmora --learn" ] || fail "the learn action runs '$(key Exec "Desktop Action learn")'"
 
 # Width and height of a PNG, from its signature and header chunk.
 png_size() {
