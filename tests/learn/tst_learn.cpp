@@ -57,6 +57,8 @@ private Q_SLOTS:
     void roundByMouse();
     void roundByKeys_data();
     void roundByKeys();
+    void startedBeforeShown_data();
+    void startedBeforeShown();
     void wrongAnswerIsToldAndComesBack();
     void practiseTheMissed();
     void corruptProgressIsToldAndKept();
@@ -224,6 +226,26 @@ void tst_Learn::roundByKeys()
     QCOMPARE(f->Round()->RightCount(), 3);
     QCOMPARE(QApplication::focusWidget(), f->grdResults);
     QCOMPARE(Description(f->grdResults), f->lblScore->Caption());
+}
+
+// pelmora --learn=KIND starts the round before the window shows: the
+// control that answers still has the keyboard when it does.
+void tst_Learn::startedBeforeShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("find") << int(TStudyKind::Find);
+    QTest::newRow("capitals") << int(TStudyKind::Capitals);
+}
+
+void tst_Learn::startedBeforeShown()
+{
+    QFETCH(int, kind);
+    TfLearn f;
+    f.StartRound(TStudyKind(kind), 3);
+    f.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWidget *answers = f.Round()->Current().choices.isEmpty() ? static_cast<QWidget *>(f.tarvVarnel1) : f.btnChoice1;
+    QTRY_COMPARE(QApplication::focusWidget(), answers);
 }
 
 void tst_Learn::wrongAnswerIsToldAndComesBack()
