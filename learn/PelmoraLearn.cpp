@@ -72,8 +72,10 @@ TfLearn::~TfLearn() = default;
 void TfLearn::FormCreate(TObject *)
 {
     ShowPage(TPage::Start);
-    // Told once the window shows, over it.
-    QMetaObject::invokeMethod(this, [this] { Tell(m_file.Load(Clock())); }, Qt::QueuedConnection);
+    // Read now, before a round started at once is chosen from it; what is
+    // wrong with it is told once the window shows, over it.
+    if (const std::optional<TStudyProgressFault> fault = m_file.Load(Clock()))
+        QMetaObject::invokeMethod(this, [this, fault] { Tell(fault); }, Qt::QueuedConnection);
 }
 
 QList<TBitBtn *> TfLearn::Choices() const

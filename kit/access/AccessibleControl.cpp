@@ -64,8 +64,10 @@ QAccessibleInterface *TAccessibleControl::Factory(const QString &, QObject *obje
     // Qt's own factory, asked next, describes what this one leaves.
     if (TControl *control = TControl::FromWidget(widget))
         return control->UsesQtAccessible() ? nullptr : new TAccessibleControl(control);
-    for (QWidget *holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
-        if (const TControl *control = TControl::FromWidget(holder))
+    // Up to the widget's own window only: a window over a control (a message
+    // box over a form) and what it holds are none of the control's.
+    for (QWidget *inner = widget; !inner->isWindow(); inner = inner->parentWidget()) {
+        if (const TControl *control = TControl::FromWidget(inner->parentWidget()))
             return control->UsesQtAccessible() ? nullptr : new TAccessibleInternal(widget);
     }
     return nullptr;

@@ -18,8 +18,17 @@ accessibility bus (AT-SPI), as a screen reader does.
                              value and the label it is labelled by
   atspi.py texts PID TITLE   every named text, picture, link and tab of the
                              window so named, in tree order, as "role: name"
+  atspi.py focused PID [OLD] waits until the control that has the keyboard is
+                             described, by other than OLD, and prints that
+                             description (what a reader says with it)
+  atspi.py focus PID NAME [SECONDS]
+                             waits until the object so named has the keyboard
+                             (a state of the map, for one), up to SECONDS
+  atspi.py alert PID         waits for a message box and prints its texts, a
+                             line each
 
-Each waits up to 30 s for the program to answer; exit status 1 if it does not.
+Each waits up to 30 s (unless told otherwise) for the program to answer;
+exit status 1 if it does not.
 """
 import sys
 import time
@@ -100,6 +109,14 @@ def refused(node):
         return True
 
 
+def focused(app):
+    """The control that has the keyboard, or None."""
+    for node, _ in descendants(app):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return node
+    return None
+
+
 def watch(pid):
     def changed(event):
         try:
@@ -113,8 +130,10 @@ def watch(pid):
     Atspi.event_main()
 
 
-def main(command="", pid="0", name=""):
+def main(command="", pid="0", name="", seconds=""):
+    global WAIT
     pid = int(pid)
+    WAIT = float(seconds or WAIT)
     if command == "window":
         if window(pid, name):
             return 0
@@ -144,6 +163,36 @@ def main(command="", pid="0", name=""):
                     print("  " * (depth - 1) + f"{node.get_role_name()} '{node.get_name()}'")
             return 0
         print("no windows", file=sys.stderr)
+    elif command == "focused":
+        seen = []
+
+        def described(app):
+            node = focused(app)
+            seen[:] = [node.get_description()] if node else []
+            return seen and seen[0] and seen[0] != name and seen[0]
+        description = find(pid, described)
+        if description:
+            print(description)
+            return 0
+        print(f"the control that has the keyboard is described by {seen or 'nothing'}, not other than '{name}'",
+              file=sys.stderr)
+    elif command == "focus":
+        def has_keyboard(app):
+            return next((n for n, _ in descendants(app) if n.get_name() == name
+                         and n.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+        if find(pid, has_keyboard):
+            return 0
+        print(f"'{name}' does not have the keyboard", file=sys.stderr)
+    elif command == "alert":
+        def alert(app):
+            return next((n for n, _ in descendants(app) if n.get_role() == Atspi.Role.ALERT), None)
+        box = find(pid, alert)
+        if box:
+            for node, _ in descendants(box):
+                if node.get_role() == Atspi.Role.LABEL and node.get_name():
+                    print(node.get_name())
+            return 0
+        print("no message box", file=sys.stderr)
     elif command in ("pairs", "texts"):
         top = window(pid, name)
         if top:
@@ -162,4 +211,4 @@ def main(command="", pid="0", name=""):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))

@@ -152,6 +152,23 @@ atspi() {
     "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$1" "$program_pid" "${@:2}" || fail "atspi $*"
 }
 
+# type_on_map NAME: takes the keyboard on the map to a state by typing: the
+# name's first word, then its initial again until the state has it. What is
+# typed is forgotten after the keyboard input interval, which a loaded
+# machine can let pass between two letters, and a space typed after that
+# would press the state then reached; a letter alone, typed after that
+# interval, goes on to the next state of that initial, whatever went before.
+type_on_map() {
+    local initial=${1:0:1}
+    xdotool type "${1%% *}"
+    for _ in $(seq 10); do
+        "$(dirname "${BASH_SOURCE[0]}")/atspi.py" focus "$program_pid" "$1" 2 2>/dev/null && return 0
+        sleep 0.5
+        xdotool key "${initial,,}"
+    done
+    fail "typing '$1' did not take the map's keyboard to it"
+}
+
 start_program() {
     "$PELMORA" "$@" &
     program_pid=$!

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void startedBeforeShown();
     void wrongAnswerIsToldAndComesBack();
     void practiseTheMissed();
+    void roundAtOnceFollowsProgress();
     void corruptProgressIsToldAndKept();
     void commandLine_data();
     void commandLine();
@@ -107,7 +108,7 @@ std::unique_ptr<TfLearn> tst_Learn::open()
     f->activateWindow();
     if (!QTest::qWaitForWindowActive(f.get()))
         qWarning("the learning window never became active");
-    QCoreApplication::processEvents(); // the progress file is read once the window shows
+    QCoreApplication::processEvents(); // a fault in the progress file is told once the window shows
     return f;
 }
 
@@ -280,6 +281,23 @@ void tst_Learn::practiseTheMissed()
     QCOMPARE(f->Page(), TfLearn::TPage::Round);
     QCOMPARE(f->Round()->Total(), 1);
     QVERIFY(f->Round()->Current().item == missed);
+}
+
+// A round started with the window, as pelmora --learn=find starts it, is
+// chosen from the progress kept: an old miss comes before any new state.
+void tst_Learn::roundAtOnceFollowsProgress()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(progressPath()).path()));
+    QFile file(progressPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": 1, "answers": [{"id": "{6d1c0a52-3f0e-4a55-9c1e-0b7e4e1d2a01}",
+        "time": "2026-12-01T09:00:00.000Z", "item": "Nebraska find", "right": false, "given": "Kansas"}]})");
+    file.close();
+
+    TfLearn f;
+    f.Clock = [this] { return m_now; };
+    f.StartRound(TStudyKind::Find, 3);
+    QCOMPARE(f.Round()->Current().answerState, std::optional(TUSState::Nebraska));
 }
 
 void tst_Learn::corruptProgressIsToldAndKept()

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>
 
@@ -34,6 +35,19 @@ QStringList childNames(QAccessibleInterface *parent)
     QStringList names;
     for (int i = 0; i < parent->childCount(); ++i)
         names << parent->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+// Every named object under the parent, at any depth, and its role.
+QStringList namedDescendants(QAccessibleInterface *parent)
+{
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (!child->text(QAccessible::Name).isEmpty())
+            names << child->text(QAccessible::Name) + u' ' + QString::number(child->role(), 16);
+        names << namedDescendants(child);
+    }
     return names;
 }
 
@@ -166,6 +180,24 @@ private Q_SLOTS:
         w.mail->OnClick = TNotifyEvent(w.mail, [](TObject *) { throw Exception(QStringLiteral("no mail program")); });
         action->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(boxes.texts, QStringList{"no mail program"});
+    }
+
+    // A message box over a window is a window of its own, not a part of the
+    // form it is over: a reader hears its text and can press its button.
+    void messageBoxOverForm()
+    {
+        Window w;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral(" Facts"), QStringLiteral("The file cannot be read."),
+                        QMessageBox::Ok, &w.form);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(window->role(), QAccessible::AlertMessage);
+        const QStringList names = namedDescendants(window);
+        QVERIFY2(names.contains(u"The file cannot be read. " + QString::number(QAccessible::StaticText, 16)),
+                 qPrintable(names.join(u", ")));
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box.button(QMessageBox::Ok));
+        QCOMPARE(ok->role(), QAccessible::PushButton);
+        QVERIFY(!ok->text(QAccessible::Name).isEmpty());
+        QVERIFY(ok->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
     // While a modal window blocks the window, nothing in it acts for
