@@ -44,7 +44,9 @@ done
 # The round's end: the score, also said with the table that takes the keyboard.
 score=$(atspi focused "$said")
 [[ $score =~ ^3\ of\ 3\ right\ in\ [0-9]+\ s\.$ ]] || fail "the round ended with: $score"
-atspi texts "Learn the States" | grep -qxF "label: $score" || fail "the window does not show '$score'"
+# Read whole before searching: grep -q would close the pipe under the reader.
+texts=$(atspi texts "Learn the States")
+grep -qxF "label: $score" <<< "$texts" || fail "the window does not show '$score'"
 [ "$(answers)" = 3 ] || fail "$(answers) answers kept, not 3"
 cp "$progress" "$data/first.json"
 close_with_alt_c "$learn"
