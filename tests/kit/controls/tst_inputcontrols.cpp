@@ -21,6 +21,7 @@
 #include <QAccessibleValueInterface>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -168,8 +169,12 @@ private Q_SLOTS:
         QCOMPARE(table->rowCount(), 2);
         QAccessibleInterface *cell = table->cellAt(1, 1);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Columbus"));
+        // Qt makes the header cells anew for each asker, and leaves them to
+        // it: registered, they are freed as any interface is.
         const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
+        const QAccessible::Id header = QAccessible::registerAccessibleInterface(headers.first());
+        const auto free = qScopeGuard([header] { QAccessible::deleteAccessibleInterface(header); });
         QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Capital"));
         QCOMPARE(table->columnDescription(0), QStringLiteral("State"));
 
