@@ -4,33 +4,45 @@
 
 # Start-up and memory benchmark: builds the program and a minimal Qt Widgets
 # peer (a window of the main window's size with one button) into
-# build-bench/, then, in one private Xvfb with openbox, starts each of them
-# RUNS times (default 21, alternating) and measures
+# build-bench/, then, in one private Xvfb with openbox, starts the main
+# window, the learning window (pelmora --learn, on an empty progress folder)
+# and the peer RUNS times each (default 21, in turn) and measures
 #   - the time from process start to its first frame: a Qt plugin loaded from
 #     outside into both (bench/startup) stamps the end of the first paint
 #     cycle; the time is taken against the clock read just before the start;
 #   - peak resident memory (VmHWM), read one second after that frame, just
 #     before the program is ended.
-# Prints the medians and the ratio of ours to the peer.
-#   scripts/bench.sh [RUNS]
+# Prints the medians, the ratio of the main window to the peer and that of
+# the learning window to the main window.
+#   scripts/bench.sh [RUNS [FOLDER]]
+# A FOLDER other than build-bench is taken as it is configured (it needs
+# PELMORA_BENCH=ON), for a quick comparison in a tree already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21} # the machine's spread needs about 20 to settle a median
-build=build-bench # the bench preset's tree
+build=${2:-build-bench} # the bench preset's tree
 
 scripts/deps.sh bench # Xvfb, openbox and the X tools
-# Figures are taken from a Release build (the bench preset): a tree
-# configured otherwise is configured again.
-grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" || cmake --preset bench
-cmake --build --preset bench --target pelmora startup_peer first_frame_stamp
+if [ "$build" = build-bench ]; then
+    # Figures are taken from a Release build (the bench preset): a tree
+    # configured otherwise is configured again.
+    grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" || cmake --preset bench
+    cmake --build --preset bench --target pelmora startup_peer first_frame_stamp
+else
+    cmake --build "$build" --target pelmora startup_peer first_frame_stamp
+fi
 
 export PELMORA=$PWD/$build/pelmora
 source tests/e2e/session.sh
 start_display
 export QT_PLUGIN_PATH=$PWD/$build/bench/startup/plugins
 export QT_QPA_GENERIC_PLUGINS=firstframestamp
+# The learning window reads the progress of no learner of this machine.
+private_dir data
+export XDG_DATA_HOME=$data
 
-# One run of a program: sets result to "<milliseconds to first frame> <peak KiB>".
+# One run of a program (its command line): sets result to
+# "<milliseconds to first frame> <peak KiB>".
 # (Not in a subshell, so that session.sh's clean-up sees the process.)
 # Its stderr comes through a fifo that is read without polling, so the
 # script costs the program no processor time while it starts.
@@ -39,7 +51,7 @@ measure() {
     fifo=$(mktemp -u)
     mkfifo "$fifo"
     start=${EPOCHREALTIME//[!0-9]/}
-    "$1" 2>"$fifo" &
+    "$@" 2>"$fifo" &
     pid=$!
     pids+=("$pid")
     exec {fd}<"$fifo"
@@ -70,21 +82,26 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-ours=() peer=()
+ours=() learn=() peer=()
 for i in $(seq "$runs"); do
     measure "$PELMORA"
     ours+=("$result")
+    measure "$PELMORA" --learn
+    learn+=("$result")
     measure "$PWD/$build/bench/startup/startup_peer"
     peer+=("$result")
-    echo "run $i: ours ${ours[-1]}, peer ${peer[-1]}  (ms to first frame, peak KiB)"
+    echo "run $i: ours ${ours[-1]}, learning window ${learn[-1]}, peer ${peer[-1]}  (ms to first frame, peak KiB)"
 done
 
 median_of() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
 ours_ms=$(median_of 1 "${ours[@]}") peer_ms=$(median_of 1 "${peer[@]}")
 ours_kb=$(median_of 2 "${ours[@]}") peer_kb=$(median_of 2 "${peer[@]}")
+learn_ms=$(median_of 1 "${learn[@]}") learn_kb=$(median_of 2 "${learn[@]}")
 echo
 echo "medians over $runs runs ($(nproc) cores, Xvfb + openbox):"
-awk -v om="$ours_ms" -v pm="$peer_ms" -v ok="$ours_kb" -v pk="$peer_kb" 'BEGIN {
+awk -v om="$ours_ms" -v pm="$peer_ms" -v ok="$ours_kb" -v pk="$peer_kb" -v lm="$learn_ms" -v lk="$learn_kb" 'BEGIN {
     printf "  first frame:  ours %.1f ms, peer %.1f ms, ratio %.2f\n", om, pm, om / pm
     printf "  peak memory:  ours %.1f MiB, peer %.1f MiB, ratio %.2f\n", ok / 1024, pk / 1024, ok / pk
+    printf "  learning window: first frame %.1f ms, %.2f of ours; peak memory %.1f MiB, %.2f of ours\n",
+        lm, lm / om, lk / 1024, lk / ok
 }'
