@@ -83,13 +83,23 @@ QList<TBitBtn *> TfLearn::Choices() const
     return {btnChoice1, btnChoice2, btnChoice3, btnChoice4};
 }
 
+QList<std::pair<TRadioButton *, std::optional<TStudyKind>>> TfLearn::KindButtons() const
+{
+    return {{rbFind, TStudyKind::Find},       {rbName, TStudyKind::Name},       {rbCapitals, TStudyKind::Capitals},
+            {rbSymbols, TStudyKind::Symbols}, {rbCompare, TStudyKind::Compare}, {rbMixed, std::nullopt}};
+}
+
+TRadioButton *TfLearn::CheckedKindButton() const
+{
+    for (const auto &[button, kind] : KindButtons())
+        if (button->Checked())
+            return button;
+    return rbMixed;
+}
+
 std::optional<TStudyKind> TfLearn::ChosenKind() const
 {
-    const std::pair<TRadioButton *, TStudyKind> kinds[] = {
-        {rbFind, TStudyKind::Find},         {rbName, TStudyKind::Name},       {rbCapitals, TStudyKind::Capitals},
-        {rbSymbols, TStudyKind::Symbols},   {rbCompare, TStudyKind::Compare},
-    };
-    for (const auto &[button, kind] : kinds)
+    for (const auto &[button, kind] : KindButtons())
         if (button->Checked())
             return kind;
     return std::nullopt;
@@ -202,48 +212,54 @@ void TfLearn::PaintMap()
         tarvVarnel1->SetStateDescription(info.state, QString());
     tarvVarnel1->SetLabelColor(clWhite);
     const TStudyRound *round = m_page == TPage::Round ? m_round.get() : nullptr;
+    std::array<TColor, StateCount> colors;
+    bool labels = true;
     if (!round || round->IsFinished()) {
         // Between rounds the map is the main window's.
         for (const TUSStateInfo &info : USStates)
-            tarvVarnel1->SetStateColor(info.state, info.mainWindowColor);
-        tarvVarnel1->SetShowStateAbbreviations(true);
-        return;
+            colors[std::size_t(info.state)] = info.mainWindowColor;
+    } else {
+        const TStudyQuestion &question = round->Current();
+        const bool answered = round->IsAnswered();
+        colors.fill(Neutral);
+        if (question.marked)
+            colors[std::size_t(*question.marked)] = Marked;
+        if (question.item.kind == TStudyKind::Compare)
+            for (TUSState state : question.choiceStates)
+                colors[std::size_t(state)] = Marked;
+        if (question.item.facet == TStudyFacet::Capital && question.answerState)
+            colors[std::size_t(*question.answerState)] = Marked;
+        if (answered) {
+            if (m_given && m_given != question.answerState)
+                colors[std::size_t(*m_given)] = WrongState;
+            if (question.answerState)
+                colors[std::size_t(*question.answerState)] = RightState;
+        }
+        const bool hides = question.item.kind == TStudyKind::Find || question.item.kind == TStudyKind::Name;
+        labels = answered || !hides;
     }
-    const TStudyQuestion &question = round->Current();
-    const bool answered = round->IsAnswered();
-    std::array<TColor, StateCount> colors;
-    colors.fill(Neutral);
-    if (question.marked)
-        colors[std::size_t(*question.marked)] = Marked;
-    if (question.item.kind == TStudyKind::Compare)
-        for (TUSState state : question.choiceStates)
-            colors[std::size_t(state)] = Marked;
-    if (question.item.facet == TStudyFacet::Capital && question.answerState)
-        colors[std::size_t(*question.answerState)] = Marked;
-    if (answered) {
-        if (m_given && m_given != question.answerState)
-            colors[std::size_t(*m_given)] = WrongState;
-        if (question.answerState)
-            colors[std::size_t(*question.answerState)] = RightState;
-    }
-    // Colours first, then the labels' switch, which repaints the whole map once.
-    for (const TUSStateInfo &info : USStates)
-        if (tarvVarnel1->StateColor(info.state) != colors[std::size_t(info.state)])
-            tarvVarnel1->SetStateColor(info.state, colors[std::size_t(info.state)]);
-    const bool hides = question.item.kind == TStudyKind::Find || question.item.kind == TStudyKind::Name;
-    tarvVarnel1->SetShowStateAbbreviations(answered || !hides);
+    ShowMap(colors, labels);
+}
+
+void TfLearn::ShowMap(const std::array<TColor, StateCount> &colors, bool labels)
+{
+    // One repaint for the colours, and one more only if the labels change.
+    tarvVarnel1->SetStateColors(colors);
+    if (tarvVarnel1->ShowStateAbbreviations() != labels)
+        tarvVarnel1->SetShowStateAbbreviations(labels);
 }
 
 void TfLearn::PaintProgress()
 {
     const TStudyLevels levels(m_file.Progress());
     const QDateTime now = Clock();
+    std::array<TColor, StateCount> colors;
     for (const TUSStateInfo &info : USStates) {
-        tarvVarnel1->SetStateColor(info.state, StudyLevelColors[std::size_t(levels.Of(info.state).box)]);
+        colors[std::size_t(info.state)] = StudyLevelColors[std::size_t(levels.Of(info.state).box)];
         tarvVarnel1->SetStateDescription(info.state, levels.Summary(info.state, now));
     }
     tarvVarnel1->SetLabelColor(StudyLevelLabelColor);
-    tarvVarnel1->SetShowStateAbbreviations(true);
+    ShowMap(colors, true);
 }
 
 void TfLearn::ShowProgress()
@@ -359,9 +375,7 @@ void TfLearn::btnPractiseClick(TObject *)
 void TfLearn::btnNewRoundClick(TObject *)
 {
     ShowPage(TPage::Start);
-    for (TRadioButton *button : {rbFind, rbName, rbCapitals, rbSymbols, rbCompare, rbMixed})
-        if (button->Checked())
-            button->setFocus(Qt::OtherFocusReason);
+    CheckedKindButton()->setFocus(Qt::OtherFocusReason);
 }
 
 const TClassInfo &TfLearn::StaticClassInfo()

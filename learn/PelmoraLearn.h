@@ -128,9 +128,13 @@ private:
     void EndRound();
     void PaintMap();
     void PaintProgress();
+    void ShowMap(const std::array<TColor, StateCount> &colors, bool labels);
     void Keep(const TStudyAnswer &answer);
     void Tell(const std::optional<TStudyProgressFault> &fault);
     QList<TBitBtn *> Choices() const;
+    // Each kind's radio button and the kind it starts (none: mixed).
+    QList<std::pair<TRadioButton *, std::optional<TStudyKind>>> KindButtons() const;
+    TRadioButton *CheckedKindButton() const;
     std::optional<TStudyKind> ChosenKind() const;
 
     TPage m_page = TPage::Start;

@@ -69,6 +69,8 @@ void TtarvVarnel::CreateWnd()
 
 void TtarvVarnel::SetLabelColor(TColor value)
 {
+    if (value == m_labelColor)
+        return;
     m_labelColor = value;
     Canvas().Font().SetColor(value);
     Refresh();
@@ -98,6 +100,14 @@ void TtarvVarnel::Paint()
         SetStateColor(drawing.state, StateColor(drawing.state));
     if (hasFocus())
         DrawFocusRing();
+}
+
+void TtarvVarnel::SetStateColors(const std::array<TColor, StateCount> &colors)
+{
+    if (colors == m_colors)
+        return;
+    m_colors = colors;
+    Refresh();
 }
 
 void TtarvVarnel::SetStateColor(TUSState state, TColor value)

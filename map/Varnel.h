@@ -52,9 +52,12 @@ public:
     // A new value repaints the whole map; the value the state already has
     // fills and labels it again at once, over what the map shows.
     void SetStateColor(TUSState state, TColor value);
+    // Every state's colour at once, with one repaint if any changed: what a
+    // window that recolours the whole map writes.
+    void SetStateColors(const std::array<TColor, StateCount> &colors);
 
     // The colour of the states' labels: white unless a window chooses
-    // another for its own colours. Repaints.
+    // another for its own colours. A new colour repaints.
     TColor LabelColor() const { return m_labelColor; }
     void SetLabelColor(TColor value);
 

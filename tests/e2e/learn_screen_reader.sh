@@ -12,30 +12,8 @@ private_dir workdir
 # Orca keeps its settings under the home folder, and the program its progress
 # under the data folder: private ones, fresh.
 export HOME=$workdir XDG_CONFIG_HOME=$workdir/config XDG_DATA_HOME=$workdir/data XDG_CACHE_HOME=$workdir/cache
-speech=$workdir/speech.log
-touch "$speech"
-
 start_display
-start_accessibility_bus
-"$(dirname "$0")/fakespeechd.py" "$workdir/speech.sock" "$speech" &
-pids+=($!)
-for _ in $(seq "$tries"); do
-    [ -S "$workdir/speech.sock" ] && break
-    sleep 0.1
-done
-SPEECHD_ADDRESS=unix_socket:$workdir/speech.sock orca --replace >"$workdir/orca.log" 2>&1 &
-pids+=($!)
-
-# Waits until Orca has said a line matching the pattern since the mark.
-mark=0
-expect_spoken() {
-    for _ in $(seq "$tries"); do
-        tail -n +$((mark + 1)) "$speech" | grep -qE "$1" && { mark=$(wc -l < "$speech"); return 0; }
-        sleep 0.1
-    done
-    fail "Orca did not say '$1'; it said: $(tail -n +$((mark + 1)) "$speech" | tr '\n' '|')"
-}
-expect_spoken "^Screen reader on"
+start_screen_reader "$workdir"
 start=$mark
 
 # Either way a capitals question is asked, by the state or by its capital.

@@ -169,6 +169,36 @@ type_on_map() {
     fail "typing '$1' did not take the map's keyboard to it"
 }
 
+# start_screen_reader DIR: Orca on the accessibility bus (started here),
+# speaking into a silent stand-in for the speech server (fakespeechd.py)
+# that writes every utterance to DIR/speech.log; returns once Orca is on.
+# expect_spoken PATTERN then waits for a line matching it, said since the
+# last line it matched.
+start_screen_reader() {
+    local dir=$1 _
+    speech=$dir/speech.log
+    mark=0
+    touch "$speech"
+    start_accessibility_bus
+    "$(dirname "${BASH_SOURCE[0]}")/fakespeechd.py" "$dir/speech.sock" "$speech" &
+    pids+=($!)
+    for _ in $(seq "$tries"); do
+        [ -S "$dir/speech.sock" ] && break
+        sleep 0.1
+    done
+    SPEECHD_ADDRESS=unix_socket:$dir/speech.sock orca --replace >"$dir/orca.log" 2>&1 &
+    pids+=($!)
+    expect_spoken "^Screen reader on"
+}
+
+expect_spoken() {
+    for _ in $(seq "$tries"); do
+        tail -n +$((mark + 1)) "$speech" | grep -qE "$1" && { mark=$(wc -l < "$speech"); return 0; }
+        sleep 0.1
+    done
+    fail "Orca did not say '$1'; it said: $(tail -n +$((mark + 1)) "$speech" | tr '\n' '|')"
+}
+
 start_program() {
     "$PELMORA" "$@" &
     program_pid=$!
