@@ -30,9 +30,10 @@ test | bench)
     packages+=(tzdata python3)
     # Every face the program's fonts can resolve to, so that the tests run
     # under each (tests/fonts): Liberation Sans 2.x beside 1.x where the
-    # distribution still has both, Arimo, TeX Gyre Bonum.
+    # distribution still has both, Arimo, TeX Gyre Bonum (fonts-texgyre:
+    # tex-gyre only recommends it, and has Type 1 files of another name).
     optional+=(fonts-liberation2)
-    packages+=(fonts-croscore tex-gyre)
+    packages+=(fonts-croscore fonts-texgyre)
     # The package's checks (lintian, hardening-check, appstreamcli) and the
     # files' licences (reuse); the accessibility and Wayland tests: a
     # headless compositor, a session bus with the accessibility services, and
