@@ -16,7 +16,12 @@ start_screen_reader "$workdir"
 start_program
 main=$(wait_window "United States of America")
 xdotool windowactivate --sync "$main"
-expect_spoken "United States of America.*frame"
+# Keys go to the program once the window is active in it, which Orca tells
+# by saying the button that has the keyboard, after the window's title: a
+# key pressed sooner, as a slow start lets the window manager's answer come
+# first, is lost.
+expect_spoken "^Hide State Abbreviations push button"
+grep -qE "United States of America.*frame" "$speech" || fail "Orca did not say the window's title"
 
 # Orca hears every key the program gets before the program acts on it: each
 # key waits for the state it leads to to be spoken, so none is held up
