@@ -3,6 +3,8 @@
 
 #include "LearnTexts.h"
 
+#include <QLocale>
+
 QString TLearnTexts::Title()
 {
     return tr("Learn the States");
@@ -41,4 +43,24 @@ QString TLearnTexts::ConfirmReset(const QString &path)
 {
     return tr("Forget your progress and start again? It is kept aside, not deleted: %1 is renamed with today's date "
               "and time.").arg(path);
+}
+
+QString TLearnTexts::Right()
+{
+    return tr("Right");
+}
+
+QString TLearnTexts::Wrong()
+{
+    return tr("Wrong");
+}
+
+QString TLearnTexts::DayName(QDate date)
+{
+    return QLocale(QLocale::English).toString(date, tr("dddd d MMMM"));
+}
+
+QString TLearnTexts::DayLabel(QDate date)
+{
+    return QLocale(QLocale::English).toString(date, tr("d MMM"));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -21,4 +22,8 @@ public:
     static QString TypeHere(const QString &question);       // the edit's description
     static QString NoAnswerGiven();                         // (none)
     static QString ConfirmReset(const QString &path);       // Forget your progress? ...
+    static QString Right();                                // Right, the chart's first series
+    static QString Wrong();                                // Wrong
+    static QString DayName(QDate date);                    // Wednesday 16 December
+    static QString DayLabel(QDate date);                   // 16 Dec
 };

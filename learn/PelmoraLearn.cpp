@@ -7,6 +7,7 @@
 #include "LearnTexts.h"
 #include "Published.h"
 #include "StateFacts.h"
+#include "StudyDays.h"
 #include "StudyLevelColors.h"
 #include "StudyLevelTexts.h"
 #include "StudyLevels.h"
@@ -72,6 +73,7 @@ TfLearn::~TfLearn() = default;
 void TfLearn::FormCreate(TObject *)
 {
     ShowPage(TPage::Start);
+    chtDays->SetSeries({{TLearnTexts::Right(), StudyRightColor}, {TLearnTexts::Wrong(), StudyWrongColor}});
     // Read now, before a round started at once is chosen from it; what is
     // wrong with it is told once the window shows, over it.
     if (const std::optional<TStudyProgressFault> fault = m_file.Load(Clock()))
@@ -260,6 +262,21 @@ void TfLearn::PaintProgress()
     }
     tarvVarnel1->SetLabelColor(StudyLevelLabelColor);
     ShowMap(colors, true);
+    PaintDays(now);
+}
+
+void TfLearn::PaintDays(const QDateTime &now)
+{
+    const QList<TStudyDay> days = StudyDays(m_file.Progress(), now);
+    QList<TBarChartBar> bars;
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const TStudyDay &day = days.at(i);
+        // A label a week apart, back from today's, where they have room.
+        const bool labelled = (days.size() - 1 - i) % 7 == 0;
+        bars.append({labelled ? TLearnTexts::DayLabel(day.date) : QString(), TLearnTexts::DayName(day.date),
+                     {day.right, day.wrong}});
+    }
+    chtDays->SetBars(bars);
 }
 
 void TfLearn::ShowProgress()

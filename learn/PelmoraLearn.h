@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "BarChart.h"
 #include "BitBtn.h"
 #include "Edit.h"
 #include "Form.h"
@@ -62,6 +63,7 @@ class QShortcut;
     X(TLabel, lblLevel3)            \
     X(TLabel, lblLevel4)            \
     X(TLabel, lblLevel5)            \
+    X(TBarChart, chtDays)           \
     X(TBitBtn, btnReset)            \
     X(TBitBtn, btnBack)             \
     X(TBitBtn, btnClose)
@@ -75,7 +77,8 @@ class QShortcut;
 // all): the start, where the kind and the length are chosen; a round, a
 // question at a time; its end, the score and a table of every answer; and
 // the learner's progress, the map coloured by how well each state is known,
-// each state telling its level as its tooltip and to a screen reader. Everything is played
+// each state telling its level as its tooltip and to a screen reader, and
+// the answers of the last thirty days as a chart. Everything is played
 // by mouse or by keys: the map answers by arrows, typing and Enter as the
 // main window's does, the choices by 1 to 4 or their Alt keys, a typed
 // answer by Enter, and Enter again goes on. A screen reader hears each
@@ -128,6 +131,7 @@ private:
     void EndRound();
     void PaintMap();
     void PaintProgress();
+    void PaintDays(const QDateTime &now);
     void ShowMap(const std::array<TColor, StateCount> &colors, bool labels);
     void Keep(const TStudyAnswer &answer);
     void Tell(const std::optional<TStudyProgressFault> &fault);

@@ -18,5 +18,6 @@ mkdir -p docs/screenshots
 cp "$build"/screenshots/main-window.png "$build"/screenshots/main-window@2x.png \
     "$build"/screenshots/facts-window.png "$build"/screenshots/focus-ring.png \
     "$build"/screenshots/focus-ring@2x.png "$build"/screenshots/learn-question.png \
-    "$build"/screenshots/learn-result.png "$build"/screenshots/learn-end.png docs/screenshots/
+    "$build"/screenshots/learn-result.png "$build"/screenshots/learn-end.png \
+    "$build"/screenshots/learn-progress.png "$build"/screenshots/learn-chart.png docs/screenshots/
 echo "docs/screenshots/: $(ls docs/screenshots | xargs)"

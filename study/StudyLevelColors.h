@@ -27,3 +27,9 @@ inline constexpr std::array<TColor, TStudyRecord::TopBox + 1> StudyLevelColors{
 
 // The labels on the map of progress are written in it, over every step.
 inline constexpr TColor StudyLevelLabelColor = clBlack;
+
+// The chart of the last days stacks each day's right answers in blue under
+// its wrong ones in vermilion: a pair apart for every kind of colour
+// vision, each with 3:1 against the window for a graphic to be seen.
+inline constexpr TColor StudyRightColor = RGB(0x00, 0x72, 0xB2);
+inline constexpr TColor StudyWrongColor = RGB(0xD5, 0x5E, 0x00);

@@ -3,7 +3,6 @@
 
 #include "AccessibleControl.h"
 
-#include "AccessibleInternal.h"
 #include "AccessiblePart.h"
 #include "AccessibleParts.h"
 #include "Form.h"
@@ -54,23 +53,6 @@ TAccessibleControl::~TAccessibleControl()
 {
     for (const QAccessible::Id id : m_partIds)
         QAccessible::deleteAccessibleInterface(id);
-}
-
-QAccessibleInterface *TAccessibleControl::Factory(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
-    // Qt's own factory, asked next, describes what this one leaves.
-    if (TControl *control = TControl::FromWidget(widget))
-        return control->UsesQtAccessible() ? nullptr : new TAccessibleControl(control);
-    // Up to the widget's own window only: a window over a control (a message
-    // box over a form) and what it holds are none of the control's.
-    for (QWidget *inner = widget; !inner->isWindow(); inner = inner->parentWidget()) {
-        if (const TControl *control = TControl::FromWidget(inner->parentWidget()))
-            return control->UsesQtAccessible() ? nullptr : new TAccessibleInternal(widget);
-    }
-    return nullptr;
 }
 
 TControl *TAccessibleControl::Control() const

@@ -19,7 +19,9 @@ class TControl;
 // action, radio buttons a "Toggle" (and say whether they are checked), that
 // clicks them as the mouse does, once the caller has had its answer (the
 // click may open a modal window); a control with parts (TAccessibleParts)
-// has those parts as its first children.
+// has those parts as its first children. A control whose parts are a
+// table's cells (TAccessibleTable) is read as that table
+// (TAccessibleTableControl).
 //
 // A control that keeps Qt's own description (TControl::UsesQtAccessible: a
 // line edit, a spin box, a table) is left to Qt, with the widgets inside it.
@@ -37,12 +39,6 @@ public:
     explicit TAccessibleControl(TControl *control);
     ~TAccessibleControl() override;
 
-    // The factory the application installs (QAccessible::installFactory):
-    // every kit control is described by this class, and every other widget
-    // inside a kit control by TAccessibleInternal, but for those that keep
-    // Qt's own description.
-    static QAccessibleInterface *Factory(const QString &className, QObject *object);
-
     QAccessibleInterface *parent() const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
@@ -59,12 +55,15 @@ public:
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
-private:
+protected:
     TControl *Control() const;
+    // The interfaces of the control's parts (TAccessibleParts), by index.
+    const std::vector<QAccessible::Id> &PartIds() const;
+
+private:
     // The action that clicks the control, or none.
     QString ClickAction() const;
     QList<QAccessibleInterface *> Children() const;
-    const std::vector<QAccessible::Id> &PartIds() const;
 
     mutable std::vector<QAccessible::Id> m_partIds; // registered as parts appear, freed with this
 };

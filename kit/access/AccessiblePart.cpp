@@ -4,6 +4,7 @@
 #include "AccessiblePart.h"
 
 #include "AccessibleParts.h"
+#include "AccessibleTable.h"
 #include "Form.h"
 
 TAccessiblePart::TAccessiblePart(QWidget *control, TAccessibleParts *parts, int index)
@@ -69,7 +70,33 @@ QAccessible::State TAccessiblePart::state() const
 
 void *TAccessiblePart::interface_cast(QAccessible::InterfaceType type)
 {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
+    if (type == QAccessible::TableCellInterface && Table())
+        return static_cast<QAccessibleTableCellInterface *>(this);
+    return nullptr;
+}
+
+const TAccessibleTable *TAccessiblePart::Table() const
+{
+    return m_control ? dynamic_cast<const TAccessibleTable *>(m_parts) : nullptr;
+}
+
+bool TAccessiblePart::isSelected() const
+{
+    return m_control && m_parts->Part(m_index).selected;
+}
+
+int TAccessiblePart::columnIndex() const
+{
+    const TAccessibleTable *table = Table();
+    return table ? m_index % table->ColumnCount() : -1;
+}
+
+int TAccessiblePart::rowIndex() const
+{
+    const TAccessibleTable *table = Table();
+    return table ? m_index / table->ColumnCount() : -1;
 }
 
 QStringList TAccessiblePart::actionNames() const

@@ -3,6 +3,7 @@
 
 #include "StandardClasses.h"
 
+#include "BarChart.h"
 #include "Bevel.h"
 #include "BitBtn.h"
 #include "Edit.h"
@@ -27,6 +28,7 @@ const std::vector<const TClassInfo *> &StandardClasses()
         &TRadioButton::StaticClassInfo(),
         &TSpinEdit::StaticClassInfo(),
         &TStringGrid::StaticClassInfo(),
+        &TBarChart::StaticClassInfo(),
     };
     return classes;
 }

@@ -3,7 +3,7 @@
 
 #include "Application.h"
 
-#include "AccessibleControl.h"
+#include "AccessibleFactory.h"
 #include "Display.h"
 #include "Form.h"
 #include "ProtectedCall.h"
@@ -22,13 +22,13 @@ TApplication::TApplication(int &argc, char **argv)
         m_ownApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
     SetErrorReporter([this](const QString &message) { ShowException(message); });
-    QAccessible::installFactory(&TAccessibleControl::Factory);
+    QAccessible::installFactory(&AccessibleFactory);
 }
 
 TApplication::~TApplication()
 {
     delete m_mainForm;
-    QAccessible::removeFactory(&TAccessibleControl::Factory);
+    QAccessible::removeFactory(&AccessibleFactory);
     if (Application == this) {
         Application = nullptr;
         SetErrorReporter(nullptr);

@@ -16,7 +16,7 @@ class TForm;
 // The application object: sets up Qt, creates the forms, runs the message
 // loop, and reports in a message box any error that escapes an event
 // handler (ProtectedCall.h). It has assistive technology read kit controls
-// as they describe themselves (AccessibleControl.h).
+// as they describe themselves (AccessibleFactory.h).
 class TApplication : public QObject
 {
 public:

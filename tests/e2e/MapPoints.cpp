@@ -7,6 +7,8 @@
 //   labels       "<Key> <x> <y>" for every label point
 //   clicks       "<Key> <x> <y>" for every state, in key order: its click
 //                point, where a press picks that state for certain
+//   names        "<Key> <name>" for every state, in key order, the name as
+//                the program writes it
 //   hit X Y ...  the key of the state whose click rectangle holds each point,
 //                or "-" for none
 //   ring KEY R   "<x> <y> <RRGGBB>" for a few pixels spread along the focus
@@ -96,6 +98,11 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
+    if (!std::strcmp(mode, "names")) {
+        for (const TUSStateInfo &info : USStates)
+            out << info.key.toString() << ' ' << StateDisplayName(info.state) << '\n';
+        return 0;
+    }
     if (!std::strcmp(mode, "hit") && argc % 2 == 0) {
         for (int i = 2; i + 1 < argc; i += 2)
             out << hitKey(std::atoi(argv[i]), std::atoi(argv[i + 1])) << '\n';
@@ -108,6 +115,6 @@ int main(int argc, char *argv[])
     if (!std::strcmp(mode, "about"))
         return printAboutPoints(argc, argv, out);
     QTextStream(stderr) << "usage: " << argv[0]
-                        << " seeds | labels | clicks | hit X Y [X Y ...] | ring KEY RATIO | about\n";
+                        << " seeds | labels | clicks | names | hit X Y [X Y ...] | ring KEY RATIO | about\n";
     return 2;
 }

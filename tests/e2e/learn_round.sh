@@ -17,21 +17,6 @@ answers() {
     python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["answers"]))' "$progress"
 }
 
-# Answers the question the keyboard is on with the state it names, and
-# leaves the keyboard on Next with the result; said is its description.
-said=""
-answer_right() {
-    local question state
-    question=$(atspi focused "$said")
-    [[ $question =~ ^Find\ (.+)\ on\ the\ map\.$ ]] || fail "not a find question: $question"
-    state=${BASH_REMATCH[1]}
-    type_on_map "$state"
-    xdotool key Return
-    said=$(atspi focused "$question")
-    [[ $said == "Right: "* ]] || fail "'$state' for '$question' gave: $said"
-    echo "$question $said"
-}
-
 start_display
 start_accessibility_bus
 start_program --learn=find --questions 3

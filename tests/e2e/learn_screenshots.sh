@@ -6,7 +6,9 @@
 # its frame: a find question (learn-question.png: Nebraska, which a progress
 # file with one old miss of it puts first), the result of a wrong answer
 # (learn-result.png: Kansas given, Nebraska shown), and the end of the round
-# with its table (learn-end.png); as PNG files in the build's screenshots/
+# with its table (learn-end.png); and the progress page of a month's
+# answers (learn-progress.png), with its chart alone beside it
+# (learn-chart.png); as PNG files in the build's screenshots/
 # folder (scripts/screenshots.sh copies them into docs/screenshots/).
 source "$(dirname "$0")/screen.sh"
 
@@ -77,6 +79,41 @@ while said=$(atspi focused "$said") && [[ $said =~ ^Find\ (.+)\ on\ the\ map\.$ 
 done
 [[ $said =~ ^3\ of\ 4\ right\ in ]] || fail "the round ended with: $said"
 grab_settled "$learn" "$out/learn-end.png"
+
+close_with_alt_c "$learn"
+
+# A month of finding states (by their keys): a third of the states left new, the rest from
+# just started to mastered, answered over the last thirty days up to today,
+# some wrong first.
+python3 - "$data/pelmora/progress.json" <<'EOF'
+import datetime, json, sys, uuid
+states = ["Washington", "Oregon", "California", "Nevada", "Idaho", "Montana", "Wyoming", "Utah", "Arizona",
+          "Colorado", "NewMexico", "Texas", "Oklahoma", "Kansas", "Nebraska", "SouthDakota", "NorthDakota",
+          "Minnesota", "Iowa", "Missouri", "Illinois", "Wisconsin", "Michigan", "Ohio", "Kentucky", "Tennessee",
+          "Georgia", "Florida", "Virginia", "NewYork", "Pennsylvania", "Maine", "Alaska", "Hawaii"]
+now = datetime.datetime.now(datetime.timezone.utc)
+answers = []
+for i, state in enumerate(states):
+    rights = i % 5
+    given = [False] * (i % 3 == 0 or rights == 0) + [True] * rights
+    for j, right in enumerate(given):
+        days = max(0, 29 - i % 7 - j * 6)
+        time = now - datetime.timedelta(days=days, minutes=i + j)
+        answers.append({"id": "{%s}" % uuid.uuid4(), "time": time.strftime("%Y-%m-%dT%H:%M:%S.000Z"),
+                        "item": state + " find", "right": right, "given": state if right else "Kansas"})
+answers.sort(key=lambda a: a["time"])
+json.dump({"format": 1, "answers": answers}, open(sys.argv[1], "w"), indent=0)
+EOF
+start_program --learn=progress
+learn=$(wait_window "Learn the States")
+xdotool windowactivate --sync "$learn"
+xdotool mousemove 0 0
+map_origin "$learn"
+expect_state_colour Hawaii 209A8A
+grab_settled "$learn" "$out/learn-progress.png"
+# The chart alone, cut from the window's client area.
+import -silent -window "$learn" "$workdir/client.png"
+convert "$workdir/client.png" -crop 792x96+10+546 +repage "$out/learn-chart.png"
 
 close_with_alt_c "$learn"
 echo "PASS: $(cd "$out" && ls -- learn-*.png | xargs)"

@@ -137,6 +137,8 @@ start_compositor() {
 # program's windows and controls (AT-SPI), as to a screen reader; the bus
 # starts the accessibility services itself, and they end with it.
 start_accessibility_bus() {
+    [ -z "${accessibility_bus:-}" ] || return 0
+    accessibility_bus=1
     # The accessibility bus keeps its socket in the runtime folder: a
     # private one, so that tests running side by side stay apart.
     if [ -z "$runtime_dir" ]; then
@@ -169,7 +171,25 @@ type_on_map() {
     fail "typing '$1' did not take the map's keyboard to it"
 }
 
-# start_screen_reader DIR: Orca on the accessibility bus (started here),
+# answer_right: answers the find question the learning window's keyboard is
+# on with the state it names, and leaves the keyboard on Next with the
+# result. said is what the focused control described before (the last
+# result, or "" at a round's start) and then the result; answered the state.
+said=""
+answer_right() {
+    local question
+    question=$(atspi focused "$said")
+    [[ $question =~ ^Find\ (.+)\ on\ the\ map\.$ ]] || fail "not a find question: $question"
+    answered=${BASH_REMATCH[1]}
+    type_on_map "$answered"
+    xdotool key Return
+    said=$(atspi focused "$question")
+    [[ $said == "Right: "* ]] || fail "'$answered' for '$question' gave: $said"
+    echo "$question $said"
+}
+
+# start_screen_reader DIR: Orca on the accessibility bus (started here if
+# it is not yet),
 # speaking into a silent stand-in for the speech server (fakespeechd.py)
 # that writes every utterance to DIR/speech.log; returns once Orca is on.
 # expect_spoken PATTERN then waits for a line matching it, said since the

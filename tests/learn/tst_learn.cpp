@@ -7,6 +7,7 @@
 #include "HitTable.h"
 #include "LearnCommands.h"
 #include "LearnOptions.h"
+#include "LearnTexts.h"
 #include "MessageBoxCloser.h"
 #include "PelmoraLearn.h"
 #include "StateKey.h"
@@ -440,6 +441,15 @@ void tst_Learn::progressPage()
         QVERIFY2(told.startsWith(StateDisplayName(info.state) + u':'), qPrintable(told));
         QVERIFY2(told.contains(asked ? u"next tomorrow" : u"new"), qPrintable(told));
     }
+    // The last thirty days, today's two right answers last, a label a week.
+    const QList<TBarChartBar> &days = f->chtDays->Bars();
+    QCOMPARE(days.size(), 30);
+    QCOMPARE(days.last().values, (QList<int>{2, 0}));
+    QCOMPARE(days.at(28).values, (QList<int>{0, 0}));
+    QCOMPARE(days.last().name, TLearnTexts::DayName(f->Clock().toLocalTime().date()));
+    QCOMPARE(days.last().label, TLearnTexts::DayLabel(f->Clock().toLocalTime().date()));
+    QVERIFY(days.at(28).label.isEmpty() && !days.at(22).label.isEmpty());
+    QCOMPARE(f->chtDays->CurrentBar(), 29);
 
     // Forgetting asks first: No keeps everything, Yes sets the file aside.
     const auto answer = [](QMessageBox::StandardButton button) {
@@ -456,6 +466,7 @@ void tst_Learn::progressPage()
     QVERIFY(!QFile::exists(progressPath()));
     for (const TUSStateInfo &info : USStates)
         QCOMPARE(f->tarvVarnel1->StateColor(info.state), StudyLevelColors[0]);
+    QCOMPARE(f->chtDays->Bars().last().values, (QList<int>{0, 0}));
 }
 
 PELMORA_TEST_MAIN(tst_Learn)

@@ -118,6 +118,28 @@ private Q_SLOTS:
               qPrintable(neighbours.join(u", ")), least);
         QVERIFY2(least >= seeing.least, qPrintable(QString::number(least)));
     }
+
+    // The chart's right and wrong: each seen as a graphic against the
+    // window (white, or the light grey of the desktop's default palette),
+    // and the two told apart by every kind of vision as the levels are.
+    void chartColors_data() { apart_data(); }
+    void chartColors()
+    {
+        QFETCH(int, vision);
+        const TVision &seeing = Visions[vision];
+        const double difference = DeltaE2000(LabOf(Seen(seeing.matrix, StudyRightColor)),
+                                             LabOf(Seen(seeing.matrix, StudyWrongColor)));
+        qInfo("%s: CIEDE2000 between right (%s) and wrong (%s) %.1f", seeing.name, qPrintable(Hex(StudyRightColor)),
+              qPrintable(Hex(StudyWrongColor)), difference);
+        QVERIFY2(difference >= seeing.least, qPrintable(QString::number(difference)));
+        for (const TColor window : {clWhite, RGB(0xEF, 0xEF, 0xEF)}) {
+            for (const TColor color : {StudyRightColor, StudyWrongColor}) {
+                const double contrast = Contrast(color, window);
+                QVERIFY2(contrast >= 3, qPrintable(Hex(color) + u" on " + Hex(window) + u": "
+                                                   + QString::number(contrast)));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_StudyLevelColors)

@@ -191,6 +191,8 @@ private Q_SLOTS:
         QTest::newRow("spin edit, below zero")
             << object("Year: TSpinEdit", "    MaxValue = -5\n    MinValue = -10\n    Value = -5\n");
         QTest::newRow("string grid") << object("Scores: TStringGrid", "    ColCount = 3\n    RowCount = 50\n");
+        QTest::newRow("bar chart") << object("Days: TBarChart", "    BarTitle = 'Day'\n    TabOrder = 1\n"
+                                                            "    Title = 'Answers in the last 30 days'\n");
     }
 
     void controlsRoundTrip()
