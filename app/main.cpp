@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): std::get below reads the options once a wrong one has returned
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("pelmora"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kLayoutName = QStringLiteral("fuzz.layout");
+constexpr QLatin1String kLayoutName{"fuzz.layout"};
 
 QString checkRejection(const ELayoutError &e, const QString &text)
 {

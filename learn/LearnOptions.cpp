@@ -8,12 +8,12 @@
 
 namespace {
 
-const QString Learn = QStringLiteral("learn");
-const QString Questions = QStringLiteral("questions");
-const QString Mixed = QStringLiteral("mixed");
-const QString Progress = QStringLiteral("progress");
-const QString Report = QStringLiteral("progress-report");
-const QString Reset = QStringLiteral("reset-progress");
+constexpr QLatin1String Learn{"learn"};
+constexpr QLatin1String Questions{"questions"};
+constexpr QLatin1String Mixed{"mixed"};
+constexpr QLatin1String Progress{"progress"};
+constexpr QLatin1String Report{"progress-report"};
+constexpr QLatin1String Reset{"reset-progress"};
 
 QStringList KindNames()
 {

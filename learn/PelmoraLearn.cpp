@@ -155,8 +155,8 @@ void TfLearn::Ask()
         choices[i]->setEnabled(shown);
         if (shown)
             choices[i]->SetCaption(TLearnTexts::Choice(i + 1, question.choices[i]));
-        m_choiceKeys[2 * i]->setEnabled(shown);
-        m_choiceKeys[2 * i + 1]->setEnabled(shown);
+        m_choiceKeys[2 * qsizetype(i)]->setEnabled(shown);
+        m_choiceKeys[2 * qsizetype(i) + 1]->setEnabled(shown);
     }
     edtAnswer->SetVisible(question.typed);
     btnAnswer->SetVisible(question.typed);

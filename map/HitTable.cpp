@@ -130,5 +130,6 @@ TMapPoint ClickPoint(TUSState state)
             }
         }
     }
-    return *nearest;
+    // The seed itself where no point of the rectangles hits the state (none such).
+    return nearest.value_or(seed);
 }

@@ -33,7 +33,7 @@ public:
     {
         if (x < 0 || y < 0 || x >= m_size.width() || y >= m_size.height())
             return std::nullopt;
-        const int index = m_states[std::size_t(y) * std::size_t(m_size.width()) + std::size_t(x)];
+        const qint8 index = m_states[std::size_t(y) * std::size_t(m_size.width()) + std::size_t(x)];
         return index < 0 ? std::nullopt : std::optional(TUSState(index));
     }
 

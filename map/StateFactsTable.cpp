@@ -275,4 +275,5 @@ static_assert(OneEntryPerStateInOrder(FactsRows, &TStateFactsRow::state));
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-throwing-static-initialization): constinit, so built by the compiler and never at run time
 constinit const std::array<TStateFacts, StateCount> StateFactsTable = RowColumn(FactsRows, &TStateFactsRow::facts);

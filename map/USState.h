@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 // The one catalogue of the fifty states: key, label text and the colour the
@@ -75,11 +76,9 @@ enum class TUSState : int {
 };
 
 // One per row of the catalogue.
-constexpr int StateCount = 0
-#define PELMORA_STATE_ONE(key, label, color) +1
-    PELMORA_US_STATES(PELMORA_STATE_ONE)
+#define PELMORA_STATE_ONE(key, label, color) TUSState::key,
+constexpr int StateCount = int(std::initializer_list<TUSState>{PELMORA_US_STATES(PELMORA_STATE_ONE)}.size());
 #undef PELMORA_STATE_ONE
-    ;
 
 struct TUSStateInfo
 {

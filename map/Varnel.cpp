@@ -235,8 +235,10 @@ void TtarvVarnel::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     case TKeyAction::Move:
-        if (const std::optional<TUSState> next = TStateNeighbours::Map().Toward(m_current, *directionOf(event->key())))
-            SetCurrentState(*next);
+        if (const std::optional<TMapDirection> direction = directionOf(event->key())) {
+            if (const std::optional<TUSState> next = TStateNeighbours::Map().Toward(m_current, *direction))
+                SetCurrentState(*next);
+        }
         break;
     case TKeyAction::First:
         SetCurrentState(USStates.front().state);

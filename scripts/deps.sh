@@ -42,6 +42,11 @@ test | bench)
     packages+=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
     # The screen reader test: Orca, speaking into a silent stand-in.
     packages+=(orca)
+    # The tidy test: clang-tidy, and its newest release where the distribution
+    # has one beside the default (Debian 12's security updates carry 22,
+    # which checks the tree in half the time); the test runs the newest.
+    packages+=(clang-tidy)
+    optional+=(clang-tidy-22)
     [ "$group" = test ] || packages+=(libopencv-imgproc-dev)
     ;;
 fuzz)

@@ -23,8 +23,8 @@ using TKind = TStudyProgressFault::TKind;
 // save takes.
 constexpr int LockWait = 5000; // ms
 
-const QString NotKept =
-    QStringLiteral("\n\nYou can go on learning, but the answers you give this time will not be kept.");
+constexpr QLatin1String NotKept{
+    "\n\nYou can go on learning, but the answers you give this time will not be kept."};
 
 QString CannotRead(const QString &path, const QString &what)
 {
@@ -212,7 +212,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::save(const QDateTime &now
         return stop(TKind::Unwritable,
                     cannotSave.arg(folder, QStringLiteral("nothing can be written in the folder")) + NotKept);
     }
-    const std::optional<TStudyProgressFault> fault = take(read(), now);
+    std::optional<TStudyProgressFault> fault = take(read(), now);
     if (!m_saving)
         return fault;
     const QByteArray bytes = TStudyProgressWriter::Write(m_progress);

@@ -17,9 +17,9 @@
 
 namespace {
 
-const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+constexpr QLatin1String TimeFormat{"yyyy-MM-dd HH:mm"};
 
-const QString Style = QStringLiteral(
+constexpr QLatin1String Style{
     "body { font-family: sans-serif; color: #000; background: #fff; margin: 1em; }\n"
     "img { max-width: 100%; height: auto; }\n"
     "figure { margin: 0 0 1em; }\n"
@@ -28,7 +28,7 @@ const QString Style = QStringLiteral(
     "vertical-align: middle; border: 1px solid #000040; }\n"
     "table { border-collapse: collapse; font-variant-numeric: tabular-nums; }\n"
     "th, td { border: 1px solid #999; padding: 0.2em 0.6em; text-align: left; }\n"
-    "thead th { background: #eee; }\n");
+    "thead th { background: #eee; }\n"};
 
 QString Time(const QDateTime &time, const QTimeZone &zone)
 {

@@ -52,6 +52,7 @@ public:
             m_window->edtAnswer->SetText(q.answer);
             m_window->btnAnswerClick(m_window->btnAnswer);
         } else if (q.choices.isEmpty()) {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a question answered on the map names its state
             m_window->StateClick(*q.answerState);
         } else {
             TBitBtn *const choices[] = {m_window->btnChoice1, m_window->btnChoice2, m_window->btnChoice3,
@@ -118,7 +119,7 @@ void benchTurn(benchmark::State &state, TStudyKind kind, Timed timed)
         if (!timedStep)
             state.ResumeTiming();
     };
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         run(timed != Timed::Next, [&] { player.Answer(); });
         run(timed != Timed::Answer, [&] { player.Next(); });
         if (!player.HasNext())

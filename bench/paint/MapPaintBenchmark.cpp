@@ -105,7 +105,7 @@ void fillAll(QImage &surface, const std::vector<QPoint> &seeds, QRgb fill, int &
 
 void benchPaint(benchmark::State &state, BenchMap *map)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         map->Paint();
         benchmark::DoNotOptimize(map->Canvas().Surface()->constBits());
     }
@@ -115,7 +115,7 @@ void benchFills(benchmark::State &state, LinedSurface lined)
 {
     int painted = 0;
     bool odd = false;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         fillAll(lined.surface, lined.seeds, odd ? FillB : FillA, painted);
         odd = !odd;
         benchmark::DoNotOptimize(lined.surface.constBits());
@@ -133,7 +133,7 @@ void benchOpenCvFills(benchmark::State &state, LinedSurface lined)
     cv::Mat mat(surface.height(), surface.width(), CV_32SC1, surface.bits(), surface.bytesPerLine());
     int painted = 0;
     bool odd = false;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double fill = double(qint32(odd ? FillB : FillA));
         painted = 0;
         for (const QPoint seed : lined.seeds)
@@ -151,7 +151,7 @@ void benchFillFloor(benchmark::State &state, int pixels)
 {
     std::vector<quint32> buffer(static_cast<std::size_t>(pixels));
     quint32 value = FillA;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::fill_n(buffer.begin(), pixels, value);
         value ^= FillA ^ FillB;
         benchmark::DoNotOptimize(buffer.data());
@@ -175,7 +175,7 @@ void benchRingMove(benchmark::State &state, BenchMap *map)
     }
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QCoreApplication::sendEvent(map, map->CurrentState() == TUSState::Kansas ? &right : &left);
         benchmark::DoNotOptimize(map->Canvas().Surface()->constBits());
     }
@@ -187,7 +187,7 @@ void benchRingMove(benchmark::State &state, BenchMap *map)
 void benchLines(benchmark::State &state, BenchMap *map)
 {
     const TMapPainter painter(map->Canvas());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         painter.DrawLines();
         benchmark::DoNotOptimize(map->Canvas().Surface()->constBits());
     }
@@ -198,7 +198,7 @@ void benchLabels(benchmark::State &state, BenchMap *map)
 {
     TCanvas &canvas = map->Canvas();
     canvas.Brush().SetStyle(bsClear);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const TStateDrawing &drawing : StatePaintOrder) {
             for (const TMapPoint &label : drawing.labels)
                 canvas.TextOut(label.x, label.y, StateInfo(drawing.state).label.toString());

@@ -38,7 +38,7 @@ TStudyProgress History(int answers)
 void Read(benchmark::State &state)
 {
     const QByteArray text = TStudyProgressWriter::Write(History(int(state.range(0))));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(TStudyProgressReader::Read(text));
     state.counters["bytes"] = double(text.size());
 }
@@ -46,7 +46,7 @@ void Read(benchmark::State &state)
 void Write(benchmark::State &state)
 {
     const TStudyProgress progress = History(int(state.range(0)));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(TStudyProgressWriter::Write(progress));
 }
 
@@ -64,7 +64,7 @@ void Record(benchmark::State &state)
     if (file.Load(QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC)))
         state.SkipWithError("the seed file does not load");
     int n = before;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         if (file.Record(Answer(n++)))
             state.SkipWithError("an answer is not saved");
 }

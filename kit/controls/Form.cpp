@@ -91,7 +91,8 @@ TForm::TForm(QWidget *owner) : TWidgetControl<QWidget>(nullptr)
     m_scroll->viewport()->installEventFilter(this);
 
     SetColor(clBtnFace);
-    SetBounds(0, 0, 320, 240);
+    // This class's own: a subclass's override would run on a part not built yet.
+    TForm::SetBounds(0, 0, 320, 240);
     FontChanged();
 }
 

@@ -60,7 +60,7 @@ void TLabel::FontChanged()
 
 int TLabel::TextFlags() const
 {
-    return Qt::AlignLeft | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return int(Qt::AlignLeft | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
 }
 
 void TLabel::AdjustSize()

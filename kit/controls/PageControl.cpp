@@ -83,9 +83,12 @@ void TPageControl::SetActivePage(TTabSheet *page)
 void TPageControl::InsertControl(TControl *child)
 {
     auto *page = dynamic_cast<TTabSheet *>(child);
-    if (!page)
-        throw Exception(QStringLiteral("%1 cannot go on the page control %2: only pages (TTabSheet) can")
-                            .arg(child->Name(), Name()));
+    if (!page) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a child is never null; the base class reads it too
+        const QString name = child->Name();
+        throw Exception(
+            QStringLiteral("%1 cannot go on the page control %2: only pages (TTabSheet) can").arg(name, Name()));
+    }
     TControl::InsertControl(child);
     addTab(page, page->Caption());
 }
@@ -99,6 +102,8 @@ const TClassInfo &TPageControl::StaticClassInfo()
             Published::Reference<TPageControl>(
                 QStringLiteral("ActivePage"), [](const TPageControl &c) -> TObject * { return c.ActivePage(); },
                 [](TPageControl &c, TObject *page) {
+                    if (!page)
+                        throw Published::EValueError(QStringLiteral("names no page"));
                     auto *sheet = dynamic_cast<TTabSheet *>(page);
                     if (!sheet || c.indexOf(sheet) < 0)
                         throw Published::EValueError(QStringLiteral("%1 is not one of its pages").arg(page->objectName()));

@@ -6,17 +6,22 @@
 #include <cmath>
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+// Made where it is needed: a QDate at namespace scope is built before main,
+// where nothing could catch what its constructor throws.
+QDate epoch()
+{
+    return QDate(1899, 12, 30);
 }
+} // namespace
 
 TDateTime DateToDateTime(QDate date)
 {
-    return double(kEpoch.daysTo(date));
+    return double(epoch().daysTo(date));
 }
 
 QDate DateTimeToDate(TDateTime value)
 {
     // The date part of a negative value still counts whole days towards the
     // past: -1.25 is 29 December 1899, 6 a.m.
-    return kEpoch.addDays(qint64(std::trunc(value)));
+    return epoch().addDays(qint64(std::trunc(value)));
 }

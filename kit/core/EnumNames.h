@@ -21,5 +21,5 @@ struct TEnumName
 // A list whose values are given, X(name, value), uses the _VALUE forms.
 #define PELMORA_ENUMERATOR(name) name,
 #define PELMORA_ENUM_NAME(name) {name, #name},
-#define PELMORA_ENUMERATOR_VALUE(name, value) name = value,
+#define PELMORA_ENUMERATOR_VALUE(name, value) name = (value),
 #define PELMORA_ENUM_NAME_VALUE(name, value) {name, #name},

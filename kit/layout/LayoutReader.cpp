@@ -142,6 +142,7 @@ void TLayoutReader::ReadProperty(TControl &control)
             target = prop->object(*target);
         }
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): split() gives at least one part, so the loop set prop
     if (prop->type == TPropType::Object)
         m_lexer.Fail(path.line, QStringLiteral("%1 is set through its parts").arg(path.text));
     const TLayoutLexer::Token equals = m_lexer.Next();

@@ -161,7 +161,7 @@ TPropInfo Object(const QString &name, G object, std::function<bool(const C &)> s
 {
     TPropInfo p{name, TPropType::Object};
     p.object = [object](TPersistent &o) -> TPersistent * { return &object(self<C>(o)); };
-    p.stored = [stored](const TPersistent &o) { return !stored || stored(self<C>(o)); };
+    p.stored = [stored = std::move(stored)](const TPersistent &o) { return !stored || stored(self<C>(o)); };
     return p;
 }
 

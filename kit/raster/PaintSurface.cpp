@@ -69,7 +69,8 @@ TPaintSurface::TPaintSurface(QPainter &painter, const QSize &size, qreal ratio) 
         // so bits() hands out the very pixels it paints.
         QImage &target = *place->image;
         const QRect &rect = place->rect;
-        uchar *const origin = target.bits() + qsizetype(rect.top()) * target.bytesPerLine() + rect.left() * 4;
+        uchar *const origin =
+            target.bits() + qsizetype(rect.top()) * target.bytesPerLine() + qsizetype(rect.left()) * 4;
         m_image = QImage(origin, rect.width(), rect.height(), target.bytesPerLine(), QImage::Format_RGB32);
         m_image.setDevicePixelRatio(place->ratio);
         m_inPlace = true;

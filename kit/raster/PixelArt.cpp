@@ -24,10 +24,11 @@ QImage PixelArt::Doubled(const QImage &picture)
             const QRgb d = below[x];
             const QRgb c = row[qMax(x - 1, 0)];
             const QRgb b = row[qMin(x + 1, width - 1)];
-            top[2 * x] = c == a && c != d && a != b ? a : p;
-            top[2 * x + 1] = a == b && a != c && b != d ? b : p;
-            bottom[2 * x] = d == c && d != b && c != a ? c : p;
-            bottom[2 * x + 1] = b == d && b != a && d != c ? d : p;
+            const qsizetype left = 2 * qsizetype(x);
+            top[left] = c == a && c != d && a != b ? a : p;
+            top[left + 1] = a == b && a != c && b != d ? b : p;
+            bottom[left] = d == c && d != b && c != a ? c : p;
+            bottom[left + 1] = b == d && b != a && d != c ? d : p;
         }
     }
     return doubled;

@@ -13,7 +13,7 @@ TTextStencil::TTextStencil(const QString &text, const QFont &font, const QFontMe
 {
 }
 
-void TTextStencil::draw()
+const std::vector<TTextStencil::Run> &TTextStencil::draw()
 {
     // Glyphs may overhang their box, but by less than the font's height.
     const int margin = m_height;
@@ -46,6 +46,7 @@ void TTextStencil::draw()
             m_inkRect |= QRect(left - margin, y - margin, x - left, 1);
         }
     }
+    return runs;
 }
 
 QRect TTextStencil::InkRect()
@@ -59,10 +60,9 @@ void TTextStencil::Stamp(QImage &image, int x, int y, QRgb color, std::optional<
 {
     if (image.format() != QImage::Format_RGB32)
         return;
-    if (!m_runs)
-        draw();
+    const std::vector<Run> &runs = m_runs ? *m_runs : draw();
     const QRect bounds = clip ? *clip & image.rect() : image.rect();
-    for (const Run &run : *m_runs) {
+    for (const Run &run : runs) {
         const qint64 row = qint64(y) + run.y;
         if (row < bounds.top() || row > bounds.bottom())
             continue;

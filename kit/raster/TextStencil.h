@@ -42,7 +42,8 @@ private:
         int left;
         int right; // one past the last pixel
     };
-    void draw();
+    // Draws the text and keeps its runs; returns them.
+    const std::vector<Run> &draw();
 
     QString m_text;
     QFont m_font;

@@ -22,7 +22,7 @@ namespace {
 // tree's order: role, name, what labels it, and its actions.
 QStringList describe(QAccessibleInterface *iface, int depth = 0)
 {
-    QString line = QString(depth * 2, u' ') + QString::number(iface->role(), 16) + u' '
+    QString line = QString(2 * qsizetype(depth), u' ') + QString::number(iface->role(), 16) + u' '
                    + iface->text(QAccessible::Name);
     for (const auto &[other, relation] : iface->relations(QAccessible::Label))
         line += QStringLiteral(" <label ") + other->text(QAccessible::Name) + u'>';

@@ -24,9 +24,9 @@
 #include "StateAreas.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QTextStream>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -105,12 +105,12 @@ int main(int argc, char *argv[])
     }
     if (!std::strcmp(mode, "hit") && argc % 2 == 0) {
         for (int i = 2; i + 1 < argc; i += 2)
-            out << hitKey(std::atoi(argv[i]), std::atoi(argv[i + 1])) << '\n';
+            out << hitKey(QByteArray(argv[i]).toInt(), QByteArray(argv[i + 1]).toInt()) << '\n';
         return 0;
     }
     if (!std::strcmp(mode, "ring") && argc == 4) {
         const std::optional<TUSState> state = StateFromKey(QString::fromLatin1(argv[2]));
-        return state ? printRingPoints(*state, std::atof(argv[3]), out) : 2;
+        return state ? printRingPoints(*state, QByteArray(argv[3]).toDouble(), out) : 2;
     }
     if (!std::strcmp(mode, "about"))
         return printAboutPoints(argc, argv, out);

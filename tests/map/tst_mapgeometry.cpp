@@ -237,7 +237,7 @@ void tst_MapGeometry::matchesReference()
     QCOMPARE(drawings.size(), qsizetype(StatePaintOrder.size()));
     for (std::size_t i = 0; i < StatePaintOrder.size(); ++i) {
         const TStateDrawing &d = StatePaintOrder[i];
-        const QStringList &row = drawings[i];
+        const QStringList &row = drawings[qsizetype(i)];
         QCOMPARE(u'`' + StateInfo(d.state).key.toString() + u"Color`", row[1]);
         QCOMPARE(toQPoints(d.seeds), pointsIn(row[2]));
         QCOMPARE(toQPoints(d.labels), pointsIn(row[3]));

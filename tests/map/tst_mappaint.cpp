@@ -202,7 +202,7 @@ void TestMapPaint::initTestCase()
     QElapsedTimer timer;
     timer.start();
     map->Refresh();
-    qInfo("one full paint of the map: %.2f ms", timer.nsecsElapsed() / 1e6);
+    qInfo("one full paint of the map: %.2f ms", double(timer.nsecsElapsed()) / 1e6);
     map->SetShowStateAbbreviations(false);
     m_defaultWithoutLabels = shownPixels(*map);
 }

@@ -8,6 +8,7 @@
 #include "StudyProgressReader.h"
 #include "StudyProgressWriter.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -505,7 +506,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc >= 5 && std::strcmp(argv[1], "--record") == 0)
-        return RecordAnswers(argv[2], argv[3], std::atoi(argv[4]), argc > 5);
+        return RecordAnswers(argv[2], argv[3], QByteArray(argv[4]).toInt(), argc > 5);
     tst_StudyProgressFile test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::installTranslator(&tricky));
         const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&tricky); });
         const TStudyReport report(progressOf(History), daysLater(3.5), NewYork);
-        QCOMPARE(report.Rows()[3 * int(TUSState::Ohio)][4], "=new");
+        QCOMPARE(report.Rows()[3 * qsizetype(TUSState::Ohio)][4], "=new");
 
         const QList<QStringList> rows = ReadCsv(report.Csv());
         QCOMPARE(rows.first(), (QStringList{"'=SUM(A1:A9)", "'+kind", "'-facet", "'@box", "'\tlevel", "'\rlast",

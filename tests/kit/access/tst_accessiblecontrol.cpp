@@ -219,10 +219,10 @@ private Q_SLOTS:
         choice->SetCaption(QStringLiteral("&West"));
         w.form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-        const QString press = QAccessibleActionInterface::pressAction();
+        const QString &press = QAccessibleActionInterface::pressAction();
         QAccessibleInterface *tabBar = QAccessible::queryAccessibleInterface(pages->tabBar());
         QAccessibleInterface *backTab = iface(pages)->child(1);
-        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QString &toggle = QAccessibleActionInterface::toggleAction();
         const QList<QAccessibleInterface *> objects{iface(&w.form), iface(w.mail), iface(w.close), iface(pages),
                                                      backTab, tabBar, iface(choice)};
         QVERIFY(tabBar->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));

@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(north->state().checkable);
         QVERIFY(!north->state().checked);
         QAccessibleActionInterface *actions = north->actionInterface();
-        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QString &toggle = QAccessibleActionInterface::toggleAction();
         QCOMPARE(actions->actionNames().value(0), toggle);
         QCOMPARE(actions->keyBindingsForAction(toggle),
                  QStringList{QKeySequence(Qt::ALT | Qt::Key_N).toString(QKeySequence::NativeText)});

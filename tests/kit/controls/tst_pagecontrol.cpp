@@ -8,6 +8,8 @@
 #include "Label.h"
 #include "LayoutReader.h"
 #include "LayoutWriter.h"
+#include "PropInfo.h"
+#include "Published.h"
 #include "TabSheet.h"
 #include "TestMain.h"
 
@@ -58,6 +60,8 @@ class tst_PageControl : public QObject
 private Q_SLOTS:
     void pagesInOrderWithTheNamedOneActive();
     void unknownActivePageIsAnError();
+    void activePageIsOneOfItsOwn_data();
+    void activePageIsOneOfItsOwn();
     void onlyPagesGoOnIt();
     void altLetterSelectsPage_data();
     void altLetterSelectsPage();
@@ -87,6 +91,36 @@ void tst_PageControl::unknownActivePageIsAnError()
     text.replace(QStringLiteral("ActivePage = tsTwo"), QStringLiteral("ActivePage = tsFour"));
 
     QVERIFY_THROWS_EXCEPTION(Exception, readPages(&parent, text));
+}
+
+enum ActivePageTarget { Nothing, AnotherControlsPage, NoPage };
+
+void tst_PageControl::activePageIsOneOfItsOwn_data()
+{
+    QTest::addColumn<int>("target");
+
+    QTest::newRow("nothing") << int(Nothing);
+    QTest::newRow("another control's page") << int(AnotherControlsPage);
+    QTest::newRow("a control that is no page") << int(NoPage);
+}
+
+// ActivePage takes a page of its own; anything else is refused, and the
+// page shown stays.
+void tst_PageControl::activePageIsOneOfItsOwn()
+{
+    QFETCH(int, target);
+
+    QWidget parent;
+    TPageControl *pages = readPages(&parent);
+    TPageControl *other = readPages(&parent);
+    const TPropInfo *activePage = pages->ClassInfo().FindProperty(QStringLiteral("ActivePage"));
+    QVERIFY(activePage);
+    activePage->setReference(*pages, pages->Pages(2));
+    QCOMPARE(pages->ActivePageIndex(), 2);
+
+    TObject *const given[] = {nullptr, other->Pages(0), other};
+    QVERIFY_THROWS_EXCEPTION(Published::EValueError, activePage->setReference(*pages, given[target]));
+    QCOMPARE(pages->ActivePageIndex(), 2);
 }
 
 void tst_PageControl::onlyPagesGoOnIt()

@@ -4,12 +4,12 @@
 #include "Exception.h"
 #include "SysUtils.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -136,7 +136,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], PrintDateSwitch) == 0) {
-        std::fputs(DateToStr(std::atof(argv[2])).toUtf8().constData(), stdout);
+        std::fputs(DateToStr(QByteArray(argv[2]).toDouble()).toUtf8().constData(), stdout);
         return 0;
     }
     tst_SysUtils tc;

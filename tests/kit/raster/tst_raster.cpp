@@ -415,7 +415,7 @@ int firstFrom(const std::vector<QRgb> &row, const PixelScan::Open &open, int x, 
 // The last such pixel in [0, x), or -1.
 int lastBefore(const std::vector<QRgb> &row, const PixelScan::Open &open, int x, bool wanted)
 {
-    while (--x >= 0 && open(row[x]) != wanted) {
+    for (--x; x >= 0 && open(row[x]) != wanted; --x) {
     }
     return x;
 }
@@ -426,6 +426,7 @@ int lastBefore(const std::vector<QRgb> &row, const PixelScan::Open &open, int x,
 template <typename Lanes>
 void compareScans()
 {
+    // NOLINTNEXTLINE(bugprone-random-generator-seed): the same rows every run, so that a failure replays
     std::mt19937 random(12);
     const PixelScan::Open open{0xFF000000u, 0xFF000000u, 0xFF000040u};
     const QRgb values[] = {0xFFFFFFFFu, 0xFF000040u, 0x00C0C0C0u}; // open, border, marked

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Pelmora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""clang-tidy over every translation unit of the project.
+
+    run_tidy.py BUILD_DIR [REGEX...]   check the project's sources, or those
+                                       whose path matches one of the REGEXes
+    run_tidy.py --which                print the clang-tidy that would run
+
+Reads BUILD_DIR/compile_commands.json and checks each of the project's own
+sources once, with the checks of the .clang-tidy files (the root's, and
+tests/'s for the tests), as many at a time as the machine has cores. Files
+that the build writes (moc, rcc, configured files) and the libFuzzer target
+are left out. The newest clang-tidy on PATH is used (clang-tidy-N, or plain
+clang-tidy), unless CLANG_TIDY names another. Every finding is printed as
+file:line:column with its check, and at the end the slowest files; the exit
+status is 1 if there is any finding, or if clang-tidy could not check a file.
+"""
+
+import concurrent.futures
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+SOURCE_ROOT = Path(__file__).resolve().parents[2]
+# The libFuzzer entry point: built only in the fuzz tree, with clang, against
+# a fuzzer runtime that the other trees do not link.
+LEFT_OUT = {SOURCE_ROOT / "fuzz" / "fuzz_layout.cpp"}
+# "path:line:column: warning: text [check]"; an error that stops clang-tidy
+# reading a file is reported the same way, as clang-diagnostic-error.
+FINDING = re.compile(r"^(?P<path>[^\s:][^:]*):(?P<line>\d+):(?P<column>\d+): (?:warning|error): "
+                     r"(?P<text>.*) \[(?P<check>[^\],]+)(,-warnings-as-errors)?\]$")
+
+
+def newest_clang_tidy():
+    """CLANG_TIDY, or the clang-tidy-N with the highest N on PATH, else clang-tidy."""
+    if os.environ.get("CLANG_TIDY"):
+        return shutil.which(os.environ["CLANG_TIDY"])
+    found = {}
+    for folder in os.environ.get("PATH", "").split(os.pathsep):
+        try:
+            names = os.listdir(folder or ".")
+        except OSError:
+            continue
+        for name in names:
+            match = re.fullmatch(r"clang-tidy-(\d+)", name)
+            if match and int(match.group(1)) not in found:
+                path = shutil.which(name, path=folder or ".")
+                if path:
+                    found[int(match.group(1))] = path
+    if found:
+        return found[max(found)]
+    return shutil.which("clang-tidy")
+
+
+def is_ours(path, build_dir):
+    """A source file of the project, rather than one the build wrote."""
+    return (path.is_relative_to(SOURCE_ROOT) and not path.is_relative_to(build_dir)
+            and path not in LEFT_OUT)
+
+
+def translation_units(build_dir, patterns):
+    database = build_dir / "compile_commands.json"
+    with open(database, encoding="utf-8") as f:
+        entries = json.load(f)
+    units = {}
+    for entry in entries:
+        path = Path(entry["directory"], entry["file"]).resolve()
+        if not is_ours(path, build_dir):
+            continue
+        relative = path.relative_to(SOURCE_ROOT).as_posix()
+        if patterns and not any(re.search(p, relative) for p in patterns):
+            continue
+        units.setdefault(path, relative)
+    return units
+
+
+def check(clang_tidy, build_dir, path):
+    start = time.monotonic()
+    result = subprocess.run([clang_tidy, "--quiet", "-p", str(build_dir), str(path)],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    return result.returncode, result.stdout, time.monotonic() - start
+
+
+def report(output):
+    """The findings in clang-tidy's output, each with the lines that follow it
+    (the source line, the caret and the notes), keyed by where it is."""
+    findings = {}
+    current = None
+    for line in output.splitlines():
+        match = FINDING.match(line)
+        if match:
+            path = Path(match["path"]).resolve()
+            where = path.relative_to(SOURCE_ROOT).as_posix() if path.is_relative_to(SOURCE_ROOT) else str(path)
+            key = (where, int(match["line"]), int(match["column"]), match["check"])
+            if key in findings:
+                current = None      # the same finding again, by way of another include
+            else:
+                current = findings[key] = [f"{where}:{match['line']}:{match['column']}: "
+                                           f"{match['text']} [{match['check']}]"]
+        elif current is not None and not line.endswith(("warnings generated.", "warning generated.",
+                                                         "errors generated.", "error generated.")):
+            current.append(line)
+    return findings
+
+
+def main():
+    args = sys.argv[1:]
+    clang_tidy = newest_clang_tidy()
+    if args == ["--which"]:
+        if not clang_tidy:
+            return 1
+        print(clang_tidy)
+        return 0
+    if not args:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    if not clang_tidy:
+        print("run_tidy.py: no clang-tidy on PATH", file=sys.stderr)
+        return 2
+    build_dir = Path(args[0]).resolve()
+    if not (build_dir / "compile_commands.json").exists():
+        print(f"run_tidy.py: no compile_commands.json in {build_dir} "
+              "(configure with CMAKE_EXPORT_COMPILE_COMMANDS)", file=sys.stderr)
+        return 2
+    units = translation_units(build_dir, args[1:])
+    if not units:
+        print("run_tidy.py: no translation unit to check", file=sys.stderr)
+        return 2
+
+    version = subprocess.run([clang_tidy, "--version"], stdout=subprocess.PIPE, text=True).stdout
+    version = re.search(r"version (\S+)", version)
+    print(f"{clang_tidy} ({version.group(1) if version else 'version unknown'}): "
+          f"{len(units)} translation units, {os.cpu_count()} at a time", flush=True)
+    start = time.monotonic()
+    findings = {}
+    failed = []
+    took = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        jobs = {pool.submit(check, clang_tidy, build_dir, path): relative for path, relative in units.items()}
+        for job in concurrent.futures.as_completed(jobs):
+            status, output, took[jobs[job]] = job.result()
+            found = report(output)
+            for key, lines in found.items():
+                findings.setdefault(key, lines)
+            if status != 0 and not found:
+                failed.append((jobs[job], output))
+    seconds = time.monotonic() - start
+
+    for key in sorted(findings):
+        print("\n".join(findings[key]))
+    for relative, output in sorted(failed):
+        print(f"{relative}: clang-tidy failed without a finding:\n{output}")
+    slowest = sorted(took, key=took.get, reverse=True)[:5]
+    print("The slowest: " + ", ".join(f"{relative} {took[relative]:.0f} s" for relative in slowest))
+    print(f"{len(findings)} findings in {len(units)} translation units, {seconds:.0f} s")
+    return 1 if findings or failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
