@@ -16,9 +16,18 @@ are left out. The newest clang-tidy on PATH is used (clang-tidy-N, or plain
 clang-tidy), unless CLANG_TIDY names another. Every finding is printed as
 file:line:column with its check, and at the end the slowest files; the exit
 status is 1 if there is any finding, or if clang-tidy could not check a file.
+
+A file found clean is remembered, by the hash of all that its check reads:
+clang-tidy's release, the .clang-tidy files, its compile command (with the
+source and build folders left out, so that another clone of the same code
+matches) and the contents of the source and of every header it includes
+(ninja's record of them). It is not checked again until one of them
+changes. The record is kept in $XDG_CACHE_HOME/pelmora/tidy (~/.cache/...),
+or in PELMORA_TIDY_CACHE; PELMORA_TIDY_CACHE=off checks every file.
 """
 
 import concurrent.futures
+import hashlib
 import json
 import os
 import re
@@ -77,8 +86,55 @@ def translation_units(build_dir, patterns):
         relative = path.relative_to(SOURCE_ROOT).as_posix()
         if patterns and not any(re.search(p, relative) for p in patterns):
             continue
-        units.setdefault(path, relative)
+        units.setdefault(path, (relative, entry))
     return units
+
+
+def cache_folder():
+    folder = os.environ.get("PELMORA_TIDY_CACHE")
+    if folder == "off":
+        return None
+    if folder:
+        return Path(folder)
+    return Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "pelmora" / "tidy"
+
+
+def header_deps(build_dir):
+    """Each object file's headers, as ninja recorded them at its last compile."""
+    result = subprocess.run(["ninja", "-C", str(build_dir), "-t", "deps"], stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    deps, current = {}, None
+    for line in result.stdout.splitlines():
+        if not line.strip():
+            current = None
+        elif not line.startswith(" "):
+            current = deps.setdefault(line.split(":", 1)[0], [])
+        elif current is not None:
+            current.append(line.strip())
+    return deps
+
+
+def unit_key(common, entry, build_dir, deps):
+    """The hash of all a check of the unit reads, or None if ninja has no
+    record of its headers."""
+    command = entry.get("command") or " ".join(entry.get("arguments", []))
+    output = entry.get("output") or next(iter(re.findall(r"(?:^|\s)-o\s+(\S+)", command)), "")
+    headers = deps.get(output)
+    if headers is None:
+        return None
+    digest = hashlib.sha256(common)
+
+    def portable(text):
+        return text.replace(str(build_dir), "<build>").replace(str(SOURCE_ROOT), "<source>")
+    digest.update(portable(command).encode())
+    for name in [entry["file"]] + headers:
+        path = Path(build_dir, name).resolve()
+        digest.update(portable(str(path)).encode())
+        try:
+            digest.update(path.read_bytes())
+        except OSError:
+            return None
+    return digest.hexdigest()
 
 
 def check(clang_tidy, build_dir, path):
@@ -135,22 +191,39 @@ def main():
         return 2
 
     version = subprocess.run([clang_tidy, "--version"], stdout=subprocess.PIPE, text=True).stdout
-    version = re.search(r"version (\S+)", version)
-    print(f"{clang_tidy} ({version.group(1) if version else 'version unknown'}): "
-          f"{len(units)} translation units, {os.cpu_count()} at a time", flush=True)
+    release = re.search(r"version (\S+)", version)
+    cache = cache_folder()
+    keys = {}
+    if cache:
+        common = version.encode() + b"".join(config.read_bytes() for config in
+                                              sorted(SOURCE_ROOT.glob("**/.clang-tidy"))
+                                              if not config.is_relative_to(build_dir))
+        deps = header_deps(build_dir)
+        for path, (relative, entry) in units.items():
+            keys[path] = unit_key(common, entry, build_dir, deps)
+    to_check = {path: relative for path, (relative, _) in units.items()
+                if not (keys.get(path) and (cache / keys[path]).exists())}
+    print(f"{clang_tidy} ({release.group(1) if release else 'version unknown'}): "
+          f"{len(units)} translation units, {len(units) - len(to_check)} unchanged since found clean, "
+          f"the rest {os.cpu_count()} at a time", flush=True)
     start = time.monotonic()
     findings = {}
     failed = []
     took = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        jobs = {pool.submit(check, clang_tidy, build_dir, path): relative for path, relative in units.items()}
+        jobs = {pool.submit(check, clang_tidy, build_dir, path): path for path in to_check}
         for job in concurrent.futures.as_completed(jobs):
-            status, output, took[jobs[job]] = job.result()
+            path = jobs[job]
+            relative = to_check[path]
+            status, output, took[relative] = job.result()
             found = report(output)
             for key, lines in found.items():
                 findings.setdefault(key, lines)
             if status != 0 and not found:
-                failed.append((jobs[job], output))
+                failed.append((relative, output))
+            elif status == 0 and not found and keys.get(path):
+                cache.mkdir(parents=True, exist_ok=True)
+                (cache / keys[path]).touch()
     seconds = time.monotonic() - start
 
     for key in sorted(findings):
@@ -158,8 +231,9 @@ def main():
     for relative, output in sorted(failed):
         print(f"{relative}: clang-tidy failed without a finding:\n{output}")
     slowest = sorted(took, key=took.get, reverse=True)[:5]
-    print("The slowest: " + ", ".join(f"{relative} {took[relative]:.0f} s" for relative in slowest))
-    print(f"{len(findings)} findings in {len(units)} translation units, {seconds:.0f} s")
+    if slowest:
+        print("The slowest: " + ", ".join(f"{relative} {took[relative]:.0f} s" for relative in slowest))
+    print(f"{len(findings)} findings in {len(to_check)} translation units checked, {seconds:.0f} s")
     return 1 if findings or failed else 0
 
 
