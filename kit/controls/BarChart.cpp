@@ -51,6 +51,9 @@ void TBarChart::SetBars(const QList<TBarChartBar> &bars)
 
 void TBarChart::SetCurrentBar(int bar)
 {
+    // With no bars there is nothing to make current (and no range to clamp to).
+    if (m_bars.isEmpty())
+        return;
     bar = std::clamp(bar, 0, int(m_bars.size()) - 1);
     if (bar == m_current)
         return;
