@@ -19,6 +19,7 @@ struct THitRow
     THitRect rect;
 };
 
+// clang-format off
 constexpr THitRow HitRows[] = {
     {Alaska, {10, 150, 390, 438}},            // 1
     {Hawaii, {10, 150, 450, 500}},            // 2
@@ -74,6 +75,7 @@ constexpr THitRow HitRows[] = {
     {WestVirginia, {618, 645, 225, 248}},     // 49
     {Wyoming, {205, 292, 132, 189}},          // 50
 };
+// clang-format on
 
 constexpr auto HitRects = RowColumn(HitRows, &THitRow::rect);
 

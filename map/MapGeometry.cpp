@@ -12,6 +12,7 @@ using enum TUSState;
 // Clockwise from the north-western corner: the northern border and the Great
 // Lakes shores, New England, the Atlantic coast round Florida, the Gulf coast
 // and the southern border, then north along the Pacific coast.
+// clang-format off
 const std::array<TMapPoint, 177> MapOutline{{
     {83, 11}, {162, 34}, {192, 44}, {304, 61}, {352, 64}, {416, 65}, // 1-6
     {432, 72}, {464, 75}, {483, 80}, {472, 87}, {453, 108}, {470, 102}, // 7-12
@@ -391,6 +392,7 @@ const std::array<std::span<const TMapPoint>, 48> MapBorders{{
     Border33, Border34, Border35, Border36, Border37, Border38, Border39, Border40,
     Border41, Border42, Border43, Border44, Border45, Border46, Border47, Border48,
 }};
+// clang-format on
 
 constinit const std::array<TStateDrawing, StateCount> StatePaintOrder = Drawings;
 

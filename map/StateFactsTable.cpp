@@ -19,6 +19,7 @@ struct TStateFactsRow
 // The figures and texts are kept exactly as collected, odd spots included
 // (two states ranked 28th to enter the Union, none 29th; New Hampshire's
 // flower, bird and tree); the facts window shows them as they are.
+// clang-format off
 constexpr TStateFactsRow FactsRows[] = {
     {Alabama,
      {u"Heart of Dixie; Camellia State", 52237, 30, 50750, 28,
@@ -271,6 +272,7 @@ constexpr TStateFactsRow FactsRows[] = {
       u"Indian Paintbrush", u"Western Meadowlark", u"Plains Cottonwood", u"Wyoming",
       -3460.0, 44}},
 };
+// clang-format on
 static_assert(OneEntryPerStateInOrder(FactsRows, &TStateFactsRow::state));
 
 } // namespace

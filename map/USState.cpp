@@ -64,6 +64,7 @@ QString StateClickEventName(TUSState state)
 // always listed the map's properties, mostly by two-letter abbreviation with
 // a few states out of place. A layout written now must list them the same
 // way and loading assigns them in it, so they stay as written, not sorted.
+// clang-format off
 constexpr std::array<TUSState, StateCount> PublishedColorOrder{
     Arizona,      Alaska,        Alabama,     Arkansas,      California,   Colorado,
     Connecticut,  Delaware,      Florida,     Georgia,       Hawaii,       Iowa,
@@ -75,7 +76,9 @@ constexpr std::array<TUSState, StateCount> PublishedColorOrder{
     Texas,        Utah,          Virginia,    Vermont,       Washington,   Wisconsin,
     WestVirginia, Wyoming,
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<TUSState, StateCount> PublishedEventOrder{
     Alabama,      Alaska,        Hawaii,      Arkansas,      Arizona,      California,
     Colorado,     Connecticut,   Delaware,    Florida,       Georgia,      Iowa,
@@ -87,6 +90,7 @@ constexpr std::array<TUSState, StateCount> PublishedEventOrder{
     Texas,        Utah,          Virginia,    Vermont,       Washington,   Wisconsin,
     WestVirginia, Wyoming,
 };
+// clang-format on
 
 static_assert(NamesEveryStateOnce(PublishedColorOrder));
 static_assert(NamesEveryStateOnce(PublishedEventOrder));

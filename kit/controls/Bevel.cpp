@@ -92,7 +92,7 @@ const TClassInfo &TBevel::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TBevel"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             ControlProperty::Align(),
             Enum<TBevel, TBevelShape>(QStringLiteral("Shape"), BevelShapeNames, &TBevel::Shape, &TBevel::SetShape,
                                       bsBox),

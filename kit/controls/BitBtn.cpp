@@ -118,7 +118,7 @@ const TClassInfo &TBitBtn::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TBitBtn"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             String<TBitBtn>(QStringLiteral("Caption"), &TBitBtn::Caption, &TBitBtn::SetCaption),
             ControlProperty::Font(),
             ControlProperty::ParentFont(),

@@ -353,7 +353,7 @@ const TClassInfo &TControl::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TControl"),
         .parent = nullptr,
-        .properties = {
+        .properties{
             Integer<TControl>(QStringLiteral("Tag"), &TControl::Tag, &TControl::SetTag, 0),
             Integer<TControl>(QStringLiteral("Left"), &TControl::Left, &TControl::SetLeft, std::nullopt),
             Integer<TControl>(QStringLiteral("Top"), &TControl::Top, &TControl::SetTop, std::nullopt),

@@ -71,7 +71,7 @@ const TClassInfo &TEdit::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TEdit"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             ControlProperty::Color(clWindow),
             ControlProperty::Font(),
             Integer<TEdit>(QStringLiteral("MaxLength"), &TEdit::MaxLength, &TEdit::SetMaxLength, 0),

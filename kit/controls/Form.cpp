@@ -436,7 +436,7 @@ const TClassInfo &TForm::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TForm"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             Boolean<TForm>(QStringLiteral("AutoScroll"), &TForm::AutoScroll, &TForm::SetAutoScroll, true),
             String<TForm>(QStringLiteral("Caption"), &TForm::Caption, &TForm::SetCaption),
             ControlProperty::Color(),

@@ -88,7 +88,7 @@ const TClassInfo &TImage::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TImage"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             ControlProperty::Align(),
             Boolean<TImage>(QStringLiteral("AutoSize"), &TImage::AutoSize, &TImage::SetAutoSize, false),
             String<TImage>(QStringLiteral("Picture"), &TImage::Picture, &TImage::SetPicture),

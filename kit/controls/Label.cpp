@@ -98,7 +98,7 @@ const TClassInfo &TLabel::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TLabel"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             Boolean<TLabel>(QStringLiteral("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize, true),
             String<TLabel>(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::SetCaption),
             ControlProperty::Color(),

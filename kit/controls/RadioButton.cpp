@@ -47,7 +47,7 @@ const TClassInfo &TRadioButton::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TRadioButton"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             String<TRadioButton>(QStringLiteral("Caption"), &TRadioButton::Caption, &TRadioButton::SetCaption),
             Boolean<TRadioButton>(QStringLiteral("Checked"), &TRadioButton::Checked, &TRadioButton::SetChecked,
                                   false),

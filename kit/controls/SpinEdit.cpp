@@ -49,7 +49,7 @@ const TClassInfo &TSpinEdit::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TSpinEdit"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             ControlProperty::Color(clWindow),
             ControlProperty::Font(),
             Integer<TSpinEdit>(QStringLiteral("MaxValue"), &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue,

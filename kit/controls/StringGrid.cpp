@@ -79,7 +79,7 @@ const TClassInfo &TStringGrid::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TStringGrid"),
         .parent = &TControl::StaticClassInfo(),
-        .properties = {
+        .properties{
             Integer<TStringGrid>(QStringLiteral("ColCount"), &TStringGrid::ColCount, &TStringGrid::SetColCount, 0),
             ControlProperty::Color(clWindow),
             ControlProperty::Font(),

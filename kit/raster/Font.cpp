@@ -101,7 +101,7 @@ const TClassInfo &TFont::StaticClassInfo()
     static const TClassInfo info{
         .name = QStringLiteral("TFont"),
         .parent = nullptr,
-        .properties = {
+        .properties{
             Enum<TFont, TFontCharset>(QStringLiteral("Charset"), FontCharsetNames, &TFont::Charset,
                                       &TFont::SetCharset, std::nullopt),
             Published::Color<TFont>(QStringLiteral("Color"), &TFont::Color, &TFont::SetColor, std::nullopt),

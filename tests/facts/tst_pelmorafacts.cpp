@@ -246,6 +246,7 @@ void TestStateFactsWindow::unknownKeyKeepsTheLayout()
     QCOMPARE(texts, LayoutTexts);
 }
 
+// clang-format off
 void TestStateFactsWindow::values_data()
 {
     QTest::addColumn<QString>("key");
@@ -287,6 +288,7 @@ void TestStateFactsWindow::values_data()
                                                       "Indian Paintbrush", "Western Meadowlark", "Plains Cottonwood",
                                                       "\"Wyoming\"", "7/10/1890", "44"};
 }
+// clang-format on
 
 void TestStateFactsWindow::values()
 {

@@ -146,6 +146,7 @@ void tst_Canvas::surfaceSourceIsAskedOnlyToDraw()
                                                   "........", "........", "........"}));
 }
 
+// clang-format off
 void tst_Canvas::polyline_data()
 {
     QTest::addColumn<int>("width");
@@ -161,6 +162,7 @@ void tst_Canvas::polyline_data()
         << QStringList{"........", ".##.....", ".##.....", ".##.....",
                        ".##.....", ".######.", ".######.", "........"};
 }
+// clang-format on
 
 // MoveTo the first point, LineTo the rest: one unbroken line, last pixel
 // included.
@@ -183,6 +185,7 @@ void tst_Canvas::polyline()
     QCOMPARE(canvas.PenPos(), points.last());
 }
 
+// clang-format off
 void tst_Canvas::rectangle_data()
 {
     QTest::addColumn<QRect>("corners"); // X1, Y1, X2, Y2 as x1, y1, x2, y2
@@ -213,6 +216,7 @@ void tst_Canvas::rectangle_data()
     QTest::newRow("at the bottom of the int range")
         << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MIN + 1, INT_MIN + 1)) << 3 << bsSolid << nothing;
 }
+// clang-format on
 
 void tst_Canvas::rectangle()
 {
@@ -252,6 +256,7 @@ void tst_Canvas::fillRect()
     QCOMPARE(canvas.Pixels(1, -1), -1);
 }
 
+// clang-format off
 void tst_Canvas::fillRectAnyQRect_data()
 {
     QTest::addColumn<QRect>("rect");
@@ -265,6 +270,7 @@ void tst_Canvas::fillRectAnyQRect_data()
     QTest::newRow("at INT_MAX") << QRect(QPoint(INT_MAX, INT_MAX), QPoint(INT_MAX, INT_MAX)) << Blank;
     QTest::newRow("upside down") << QRect(QPoint(INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MIN)) << Blank;
 }
+// clang-format on
 
 // Rectangles wider than int's range fill as their corners say.
 void tst_Canvas::fillRectAnyQRect()
@@ -423,6 +429,7 @@ void tst_Canvas::textOutIsQPainterText()
 
 // On a surface of ratio r the same logical drawing covers the device pixels
 // of the logical ones: edges rounded to the nearest device pixel.
+// clang-format off
 void tst_Canvas::denseSurface_data()
 {
     QTest::addColumn<qreal>("ratio");
@@ -456,6 +463,7 @@ void tst_Canvas::denseSurface_data()
                                             << QStringList{"########", "########", "##oooo##", "##oooo##",
                                                            "########", "########"};
 }
+// clang-format on
 
 void tst_Canvas::denseSurface()
 {

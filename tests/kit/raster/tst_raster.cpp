@@ -116,6 +116,7 @@ private Q_SLOTS:
     void otherFormatsAreLeftAlone();
 };
 
+// clang-format off
 void tst_Raster::line_data()
 {
     QTest::addColumn<QPoint>("from");
@@ -172,6 +173,7 @@ void tst_Raster::line_data()
                                      << QStringList{"........", "........", ".######.", ".######.",
                                                     ".######.", "........", "........", "........"};
 }
+// clang-format on
 
 void tst_Raster::line()
 {
@@ -245,6 +247,7 @@ void tst_Raster::wideLineIsSquaresOnThinLine()
     }
 }
 
+// clang-format off
 void tst_Raster::fillRect_data()
 {
     QTest::addColumn<QRect>("edges"); // left, top, right, bottom as x1, y1, x2, y2
@@ -264,6 +267,7 @@ void tst_Raster::fillRect_data()
     QTest::newRow("reversed") << QRect(QPoint(5, 5), QPoint(2, 2)) << nothing;
     QTest::newRow("outside") << QRect(QPoint(8, 0), QPoint(12, 8)) << nothing;
 }
+// clang-format on
 
 void tst_Raster::fillRect()
 {
@@ -275,6 +279,7 @@ void tst_Raster::fillRect()
     QCOMPARE(Pictures.rows(image), expected);
 }
 
+// clang-format off
 void tst_Raster::floodFill_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -361,6 +366,7 @@ void tst_Raster::floodFill_data()
     QTest::newRow("surface: seed on another colour")
         << patches << QPoint(4, 4) << true << QChar(u'o') << QChar(u'x') << patches << 0;
 }
+// clang-format on
 
 void tst_Raster::floodFill()
 {
