@@ -35,7 +35,8 @@ void TfAboutPelmora::FormActivate(TObject *)
 void TfAboutPelmora::lblBackEmailClick(TObject *)
 {
     // The address written to is a setting of its own, not the text shown.
-    ShellExecute(Application->Handle(), QStringLiteral("open"), QStringLiteral("mailto:") + QString::fromUtf8(AboutSettings::EmailMailto));
+    ShellExecute(Application->Handle(), QStringLiteral("open"),
+                 QStringLiteral("mailto:") + QString::fromUtf8(AboutSettings::EmailMailto));
 }
 
 void TfAboutPelmora::imgBookClick(TObject *)

@@ -38,8 +38,8 @@ struct TFactRow
     QString (*text)(const TStateFacts &facts);
 };
 
-#define PELMORA_FACT_ROW(X, Name, pattern)                    \
-    {&TfStateFacts::lbl##Name, &TfStateFacts::lbl##Name##B,   \
+#define PELMORA_FACT_ROW(X, Name, pattern)                  \
+    {&TfStateFacts::lbl##Name, &TfStateFacts::lbl##Name##B, \
      [](const TStateFacts &facts) { return Format(QStringLiteral(pattern), {FactArgument(facts.Name)}); }},
 constexpr TFactRow FactRows[] = {PELMORA_FACTS_ROWS(PELMORA_FACT_ROW, )};
 #undef PELMORA_FACT_ROW

@@ -14,19 +14,19 @@
 // label lblNameB showing TStateFacts::Name in the Format pattern beside it
 // (a date as DateToStr writes it). Each row is ROW(X, Name, pattern); X only
 // passes through, for PELMORA_FACTS_CONTROLS.
-#define PELMORA_FACTS_ROWS(ROW, X)          \
-    ROW(X, Nickname, "\"%s\"")              \
-    ROW(X, TotalArea, "%d square miles")    \
-    ROW(X, TotalAreaRank, "%d")             \
-    ROW(X, LandArea, "%d square miles")     \
-    ROW(X, LandAreaRank, "%d")              \
-    ROW(X, Capital, "%s")                   \
-    ROW(X, Motto, "\"%s\"")                 \
-    ROW(X, Flower, "%s")                    \
-    ROW(X, Bird, "%s")                      \
-    ROW(X, Tree, "%s")                      \
-    ROW(X, Song, "\"%s\"")                  \
-    ROW(X, EnteredUnionDate, "%s")          \
+#define PELMORA_FACTS_ROWS(ROW, X)       \
+    ROW(X, Nickname, "\"%s\"")           \
+    ROW(X, TotalArea, "%d square miles") \
+    ROW(X, TotalAreaRank, "%d")          \
+    ROW(X, LandArea, "%d square miles")  \
+    ROW(X, LandAreaRank, "%d")           \
+    ROW(X, Capital, "%s")                \
+    ROW(X, Motto, "\"%s\"")              \
+    ROW(X, Flower, "%s")                 \
+    ROW(X, Bird, "%s")                   \
+    ROW(X, Tree, "%s")                   \
+    ROW(X, Song, "\"%s\"")               \
+    ROW(X, EnteredUnionDate, "%s")       \
     ROW(X, EnteredUnionRank, "%d")
 
 // The facts window's controls: a fact's two labels, lblName and lblNameB.

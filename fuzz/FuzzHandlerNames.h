@@ -7,5 +7,5 @@
 // the map control, and the tests' own.
 inline constexpr const char *kFuzzHandlerNames[] = {
     "FormCreate",        "FormPaint",    "FormActivate", "btnAboutClick", "btnToggleClick",
-    "lblBackEmailClick", "imgBookClick", "Label1Click",   "AnswerChange",  "AnswerReturn",
+    "lblBackEmailClick", "imgBookClick", "Label1Click",  "AnswerChange",  "AnswerReturn",
 };

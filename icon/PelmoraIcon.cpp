@@ -91,19 +91,16 @@ QString PelmoraIcon::Svg()
     lines << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
                             "viewBox=\"0 0 %1 %1\">")
                  .arg(Number(Grid))
-          << QStringLiteral("  <title>Pelmora</title>")
-          << QStringLiteral("  <defs>")
+          << QStringLiteral("  <title>Pelmora</title>") << QStringLiteral("  <defs>")
           << QStringLiteral("    <clipPath id=\"field\">")
           << QStringLiteral("      ") + SvgRect(Field, QStringLiteral("rx=\"%1\"").arg(Number(Corner)))
-          << QStringLiteral("    </clipPath>")
-          << QStringLiteral("  </defs>")
+          << QStringLiteral("    </clipPath>") << QStringLiteral("  </defs>")
           << QStringLiteral("  <g clip-path=\"url(#field)\">")
           << QStringLiteral("    ") + SvgRect(Field, SvgFill(Navy));
     for (const Stripe &stripe : Stripes)
         lines << QStringLiteral("    ") + SvgRect(StripeRect(stripe), SvgFill(stripe.colour));
     lines << QStringLiteral("  </g>")
           << QStringLiteral("  <polygon %1 points=\"%2\"/>").arg(SvgFill(White), star.join(u' '))
-          << QStringLiteral("</svg>")
-          << QString();
+          << QStringLiteral("</svg>") << QString();
     return lines.join(u'\n');
 }

@@ -29,13 +29,15 @@ QStringList KindNames()
 QList<QCommandLineOption> TLearnOptions::Options()
 {
     return {
-        {Learn, QStringLiteral("Opens the learning window; with =KIND starts a round of that kind, or shows the "
-                                   "progress: %1.")
-                    .arg(KindNames().join(QStringLiteral(", "))),
+        {Learn,
+         QStringLiteral("Opens the learning window; with =KIND starts a round of that kind, or shows the "
+                        "progress: %1.")
+             .arg(KindNames().join(QStringLiteral(", "))),
          QStringLiteral("KIND")},
-        {Questions, QStringLiteral("Questions in a round, from 1 to %1 (default %2).")
-                        .arg(TStudyRound::MaxItems)
-                        .arg(DefaultQuestions),
+        {Questions,
+         QStringLiteral("Questions in a round, from 1 to %1 (default %2).")
+             .arg(TStudyRound::MaxItems)
+             .arg(DefaultQuestions),
          QStringLiteral("N")},
         {Report, QStringLiteral("Writes the learner's progress to FILE, a .csv or .html file, and ends."),
          QStringLiteral("FILE")},
@@ -63,7 +65,9 @@ std::variant<TLearnOptions, QString> TLearnOptions::Read(const TCommandLine &com
         const QString text = commandLine.Value(Questions);
         options.questions = text.toInt(&number);
         if (!number || options.questions < 1 || options.questions > TStudyRound::MaxItems)
-            return QStringLiteral("--questions takes a number from 1 to %1, not '%2'.").arg(TStudyRound::MaxItems).arg(text);
+            return QStringLiteral("--questions takes a number from 1 to %1, not '%2'.")
+                .arg(TStudyRound::MaxItems)
+                .arg(text);
         if (!options.open)
             return QStringLiteral("--questions goes with --learn.");
     }

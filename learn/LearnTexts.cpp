@@ -24,8 +24,7 @@ QStringList TLearnTexts::ResultColumns()
 QString TLearnTexts::Score(const QString &score, qint64 ms)
 {
     const qint64 seconds = (ms + 500) / 1000;
-    const QString time = seconds < 60 ? tr("%1 s").arg(seconds)
-                                       : tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    const QString time = seconds < 60 ? tr("%1 s").arg(seconds) : tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
     return tr("%1 in %2.").arg(score, time);
 }
 
@@ -42,7 +41,8 @@ QString TLearnTexts::NoAnswerGiven()
 QString TLearnTexts::ConfirmReset(const QString &path)
 {
     return tr("Forget your progress and start again? It is kept aside, not deleted: %1 is renamed with today's date "
-              "and time.").arg(path);
+              "and time.")
+        .arg(path);
 }
 
 QString TLearnTexts::Right()

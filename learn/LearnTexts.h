@@ -15,15 +15,15 @@ class TLearnTexts
     Q_DECLARE_TR_FUNCTIONS(TLearnTexts)
 
 public:
-    static QString Title();                                // Learn the States
+    static QString Title();                                 // Learn the States
     static QString Choice(int number, const QString &text); // &1  Salem
-    static QStringList ResultColumns();                    // Question, Your answer, …
+    static QStringList ResultColumns();                     // Question, Your answer, …
     static QString Score(const QString &score, qint64 ms);  // 8 of 10 right in 2 min 5 s.
     static QString TypeHere(const QString &question);       // the edit's description
     static QString NoAnswerGiven();                         // (none)
     static QString ConfirmReset(const QString &path);       // Forget your progress? ...
-    static QString Right();                                // Right, the chart's first series
-    static QString Wrong();                                // Wrong
-    static QString DayName(QDate date);                    // Wednesday 16 December
-    static QString DayLabel(QDate date);                   // 16 Dec
+    static QString Right();                                 // Right, the chart's first series
+    static QString Wrong();                                 // Wrong
+    static QString DayName(QDate date);                     // Wednesday 16 December
+    static QString DayLabel(QDate date);                    // 16 Dec
 };

@@ -60,7 +60,8 @@ TfLearn::TfLearn(QWidget *owner) : TForm(owner)
     grdResults->SetColumnTitles(TLearnTexts::ResultColumns());
     // 1 to 4 answer as the choices' Alt keys do, on the keypad too.
     for (int i = 0; i < 4; ++i) {
-        for (const QKeySequence &key : {QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))}) {
+        for (const QKeySequence &key :
+             {QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))}) {
             auto *shortcut = new QShortcut(key, this);
             connect(shortcut, &QShortcut::activated, this, [this, i] { btnChoiceClick(Choices()[i]); });
             m_choiceKeys << shortcut;
@@ -169,9 +170,9 @@ void TfLearn::Ask()
 
     // The control that answers takes the keyboard, and a reader says the
     // question with it.
-    TControl *answer = question.typed ? static_cast<TControl *>(edtAnswer)
-        : question.choices.isEmpty()  ? static_cast<TControl *>(tarvVarnel1)
-                                      : static_cast<TControl *>(btnChoice1);
+    TControl *answer = question.typed               ? static_cast<TControl *>(edtAnswer)
+                       : question.choices.isEmpty() ? static_cast<TControl *>(tarvVarnel1)
+                                                    : static_cast<TControl *>(btnChoice1);
     answer->SetAccessibleDescription(question.typed ? TLearnTexts::TypeHere(question.text) : question.text);
     btnNext->SetAccessibleDescription(QString());
     answer->Widget()->setFocus(Qt::OtherFocusReason);
@@ -273,7 +274,8 @@ void TfLearn::PaintDays(const QDateTime &now)
         const TStudyDay &day = days.at(i);
         // A label a week apart, back from today's, where they have room.
         const bool labelled = (days.size() - 1 - i) % 7 == 0;
-        bars.append({labelled ? TLearnTexts::DayLabel(day.date) : QString(), TLearnTexts::DayName(day.date),
+        bars.append({labelled ? TLearnTexts::DayLabel(day.date) : QString(),
+                     TLearnTexts::DayName(day.date),
                      {day.right, day.wrong}});
     }
     chtDays->SetBars(bars);
@@ -298,8 +300,7 @@ void TfLearn::btnBackClick(TObject *)
 
 void TfLearn::btnResetClick(TObject *)
 {
-    if (QMessageBox::question(this, TLearnTexts::Title(), TLearnTexts::ConfirmReset(m_file.Path()))
-        != QMessageBox::Yes)
+    if (QMessageBox::question(this, TLearnTexts::Title(), TLearnTexts::ConfirmReset(m_file.Path())) != QMessageBox::Yes)
         return;
     Tell(m_file.Reset(Clock()));
     m_round.reset();
@@ -353,8 +354,7 @@ void TfLearn::btnAnswerClick(TObject *)
 
 void TfLearn::StateClick(TUSState state)
 {
-    if (m_page != TPage::Round || !m_round || m_round->IsAnswered()
-        || m_round->Current().item.kind != TStudyKind::Find)
+    if (m_page != TPage::Round || !m_round || m_round->IsAnswered() || m_round->Current().item.kind != TStudyKind::Find)
         return;
     m_given = state;
     Answered(m_round->Answer(state, Clock()));
@@ -403,10 +403,12 @@ const TClassInfo &TfLearn::StaticClassInfo()
         c.uses = {&TtarvVarnel::StaticClassInfo()};
         c.fields = PELMORA_CONTROL_FIELDS(TfLearn, PELMORA_LEARN_CONTROLS);
         c.methods = {
-            PELMORA_METHOD(F, FormCreate),      PELMORA_METHOD(F, btnStartClick),  PELMORA_METHOD(F, btnChoiceClick),
-            PELMORA_METHOD(F, btnAnswerClick),  PELMORA_METHOD(F, btnNextClick),   PELMORA_METHOD(F, btnFinishClick),
-            PELMORA_METHOD(F, btnPractiseClick), PELMORA_METHOD(F, btnNewRoundClick), PELMORA_METHOD(F, btnProgressClick),
-            PELMORA_METHOD(F, btnResetClick),   PELMORA_METHOD(F, btnBackClick),
+            PELMORA_METHOD(F, FormCreate),       PELMORA_METHOD(F, btnStartClick),
+            PELMORA_METHOD(F, btnChoiceClick),   PELMORA_METHOD(F, btnAnswerClick),
+            PELMORA_METHOD(F, btnNextClick),     PELMORA_METHOD(F, btnFinishClick),
+            PELMORA_METHOD(F, btnPractiseClick), PELMORA_METHOD(F, btnNewRoundClick),
+            PELMORA_METHOD(F, btnProgressClick), PELMORA_METHOD(F, btnResetClick),
+            PELMORA_METHOD(F, btnBackClick),
         };
         return c;
     }();

@@ -29,43 +29,43 @@ class QShortcut;
 
 // The learning window's controls, each once: its class and its name in the
 // layout (PelmoraLearn.layout).
-#define PELMORA_LEARN_CONTROLS(X)   \
-    X(TtarvVarnel, tarvVarnel1)     \
-    X(TStringGrid, grdResults)      \
-    X(TLabel, lblKind)              \
-    X(TRadioButton, rbFind)         \
-    X(TRadioButton, rbName)         \
-    X(TRadioButton, rbCapitals)     \
-    X(TRadioButton, rbSymbols)      \
-    X(TRadioButton, rbCompare)      \
-    X(TRadioButton, rbMixed)        \
-    X(TLabel, lblQuestions)         \
-    X(TSpinEdit, spnQuestions)      \
-    X(TLabel, lblQuestion)          \
-    X(TBitBtn, btnChoice1)          \
-    X(TBitBtn, btnChoice2)          \
-    X(TBitBtn, btnChoice3)          \
-    X(TBitBtn, btnChoice4)          \
-    X(TEdit, edtAnswer)             \
-    X(TBitBtn, btnAnswer)           \
-    X(TLabel, lblResult)            \
-    X(TLabel, lblProgress)          \
-    X(TLabel, lblScore)             \
-    X(TBitBtn, btnStart)            \
-    X(TBitBtn, btnNext)             \
-    X(TBitBtn, btnFinish)           \
-    X(TBitBtn, btnPractise)         \
-    X(TBitBtn, btnNewRound)         \
-    X(TBitBtn, btnProgress)         \
-    X(TLabel, lblLevel0)            \
-    X(TLabel, lblLevel1)            \
-    X(TLabel, lblLevel2)            \
-    X(TLabel, lblLevel3)            \
-    X(TLabel, lblLevel4)            \
-    X(TLabel, lblLevel5)            \
-    X(TBarChart, chtDays)           \
-    X(TBitBtn, btnReset)            \
-    X(TBitBtn, btnBack)             \
+#define PELMORA_LEARN_CONTROLS(X) \
+    X(TtarvVarnel, tarvVarnel1)   \
+    X(TStringGrid, grdResults)    \
+    X(TLabel, lblKind)            \
+    X(TRadioButton, rbFind)       \
+    X(TRadioButton, rbName)       \
+    X(TRadioButton, rbCapitals)   \
+    X(TRadioButton, rbSymbols)    \
+    X(TRadioButton, rbCompare)    \
+    X(TRadioButton, rbMixed)      \
+    X(TLabel, lblQuestions)       \
+    X(TSpinEdit, spnQuestions)    \
+    X(TLabel, lblQuestion)        \
+    X(TBitBtn, btnChoice1)        \
+    X(TBitBtn, btnChoice2)        \
+    X(TBitBtn, btnChoice3)        \
+    X(TBitBtn, btnChoice4)        \
+    X(TEdit, edtAnswer)           \
+    X(TBitBtn, btnAnswer)         \
+    X(TLabel, lblResult)          \
+    X(TLabel, lblProgress)        \
+    X(TLabel, lblScore)           \
+    X(TBitBtn, btnStart)          \
+    X(TBitBtn, btnNext)           \
+    X(TBitBtn, btnFinish)         \
+    X(TBitBtn, btnPractise)       \
+    X(TBitBtn, btnNewRound)       \
+    X(TBitBtn, btnProgress)       \
+    X(TLabel, lblLevel0)          \
+    X(TLabel, lblLevel1)          \
+    X(TLabel, lblLevel2)          \
+    X(TLabel, lblLevel3)          \
+    X(TLabel, lblLevel4)          \
+    X(TLabel, lblLevel5)          \
+    X(TBarChart, chtDays)         \
+    X(TBitBtn, btnReset)          \
+    X(TBitBtn, btnBack)           \
     X(TBitBtn, btnClose)
 
 // Learn the States: rounds of questions on the map and the facts, each item

@@ -72,7 +72,7 @@ QRect TFocusRing::Bounds(TUSState state) const
         .toAlignedRect();
 }
 
-template <typename Write>
+template<typename Write>
 void TFocusRing::forEachPixel(QImage &surface, TUSState state, Write write) const
 {
     std::size_t index = 0;

@@ -57,7 +57,7 @@ private:
     };
     // Calls write(pixel, x, y, index) for each pixel of the state's band
     // that lies on the surface, index counting them in order.
-    template <typename Write>
+    template<typename Write>
     void forEachPixel(QImage &surface, TUSState state, Write write) const;
 
     qreal m_ratio;

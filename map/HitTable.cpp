@@ -123,7 +123,9 @@ TMapPoint ClickPoint(TUSState state)
     if (FirstHit(seed.x, seed.y) == state)
         return seed;
     std::optional<TMapPoint> nearest;
-    const auto distance = [seed](TMapPoint p) { return (p.x - seed.x) * (p.x - seed.x) + (p.y - seed.y) * (p.y - seed.y); };
+    const auto distance = [seed](TMapPoint p) {
+        return (p.x - seed.x) * (p.x - seed.x) + (p.y - seed.y) * (p.y - seed.y);
+    };
     for (const THitRect &r : HitEntry(state).rects) {
         for (int y = r.top; y <= r.bottom; ++y) {
             for (int x = r.left; x <= r.right; ++x) {

@@ -14,7 +14,7 @@
 // compile time, and check that every state is there.
 
 // One member of every row, in row order.
-template <typename Row, std::size_t N, typename T>
+template<typename Row, std::size_t N, typename T>
 constexpr std::array<T, N> RowColumn(const Row (&rows)[N], T Row::*member)
 {
     std::array<T, N> column{};
@@ -26,7 +26,7 @@ constexpr std::array<T, N> RowColumn(const Row (&rows)[N], T Row::*member)
 // Consecutive rows of one state make one group: makeGroup(first, count)
 // builds it from the index of its first row and its number of rows. A table
 // that has not exactly GroupCount runs of rows does not compile.
-template <typename Group, std::size_t GroupCount, typename Row, std::size_t N, typename MakeGroup>
+template<typename Group, std::size_t GroupCount, typename Row, std::size_t N, typename MakeGroup>
 constexpr std::array<Group, GroupCount> GroupStateRows(const Row (&rows)[N], MakeGroup makeGroup)
 {
     std::array<Group, GroupCount> groups{};
@@ -45,7 +45,7 @@ constexpr std::array<Group, GroupCount> GroupStateRows(const Row (&rows)[N], Mak
 
 // Whether there is one entry per state, in TUSState order: a table that is
 // indexed by the state's ordinal.
-template <typename Entries, typename StateOf>
+template<typename Entries, typename StateOf>
 constexpr bool OneEntryPerStateInOrder(const Entries &entries, StateOf stateOf)
 {
     int index = 0;

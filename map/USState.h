@@ -17,56 +17,56 @@
 // The one catalogue of the fifty states: key, label text and the colour the
 // main window gives the state, in key order. Every per-state name follows
 // from the key: <Key>Color, On<Key>Click and tarvVarnel1<Key>Click.
-#define PELMORA_US_STATES(X)                       \
-    X(Alabama, u"AL", clSilver)                    \
-    X(Alaska, u"AK", clNavy)                       \
-    X(Arizona, u"AZ", clSilver)                    \
-    X(Arkansas, u"AR", clSilver)                   \
-    X(California, u"CA", clPurple)                 \
-    X(Colorado, u"CO", clSilver)                   \
-    X(Connecticut, u"<-- CT", clSilver)            \
-    X(Delaware, u"<-- DE", clSilver)               \
-    X(Florida, u"FL", clSilver)                    \
-    X(Georgia, u"GA", clSilver)                    \
-    X(Hawaii, u"HI", clSilver)                     \
-    X(Idaho, u"ID", clTeal)                        \
-    X(Illinois, u"IL", clSilver)                   \
-    X(Indiana, u"IN", clSilver)                    \
-    X(Iowa, u"IA", clSilver)                       \
-    X(Kansas, u"KS", clSilver)                     \
-    X(Kentucky, u"KY", clSilver)                   \
-    X(Louisiana, u"LA", clSilver)                  \
-    X(Maine, u"ME", clSilver)                      \
-    X(Maryland, u"MD", clSilver)                   \
-    X(Massachusetts, u"<-- MA", clSilver)          \
-    X(Michigan, u"MI", clSilver)                   \
-    X(Minnesota, u"MN", clSilver)                  \
-    X(Mississippi, u"MS", clSilver)                \
-    X(Missouri, u"MO", clSilver)                   \
-    X(Montana, u"MT", clOlive)                     \
-    X(Nebraska, u"NE", clSilver)                   \
-    X(Nevada, u"NV", clSilver)                     \
-    X(NewHampshire, u"<-- NH", clSilver)           \
-    X(NewJersey, u"<-- NJ", clSilver)              \
-    X(NewMexico, u"NM", clSilver)                  \
-    X(NewYork, u"NY", clGray)                      \
-    X(NorthCarolina, u"NC", clSilver)              \
-    X(NorthDakota, u"ND", clSilver)                \
-    X(Ohio, u"OH", clSilver)                       \
-    X(Oklahoma, u"OK", clRed)                      \
-    X(Oregon, u"OR", clSilver)                     \
-    X(Pennsylvania, u"PA", clSilver)               \
-    X(RhodeIsland, u"<-- RI", clSilver)            \
-    X(SouthCarolina, u"SC", clSilver)              \
-    X(SouthDakota, u"SD", clSilver)                \
-    X(Tennessee, u"TN", clSilver)                  \
-    X(Texas, u"TX", clSilver)                      \
-    X(Utah, u"UT", clSilver)                       \
-    X(Vermont, u"VT", clSilver)                    \
-    X(Virginia, u"VA", clSilver)                   \
-    X(Washington, u"WA", clSilver)                 \
-    X(WestVirginia, u"WV", clSilver)               \
-    X(Wisconsin, u"WI", clGreen)                   \
+#define PELMORA_US_STATES(X)              \
+    X(Alabama, u"AL", clSilver)           \
+    X(Alaska, u"AK", clNavy)              \
+    X(Arizona, u"AZ", clSilver)           \
+    X(Arkansas, u"AR", clSilver)          \
+    X(California, u"CA", clPurple)        \
+    X(Colorado, u"CO", clSilver)          \
+    X(Connecticut, u"<-- CT", clSilver)   \
+    X(Delaware, u"<-- DE", clSilver)      \
+    X(Florida, u"FL", clSilver)           \
+    X(Georgia, u"GA", clSilver)           \
+    X(Hawaii, u"HI", clSilver)            \
+    X(Idaho, u"ID", clTeal)               \
+    X(Illinois, u"IL", clSilver)          \
+    X(Indiana, u"IN", clSilver)           \
+    X(Iowa, u"IA", clSilver)              \
+    X(Kansas, u"KS", clSilver)            \
+    X(Kentucky, u"KY", clSilver)          \
+    X(Louisiana, u"LA", clSilver)         \
+    X(Maine, u"ME", clSilver)             \
+    X(Maryland, u"MD", clSilver)          \
+    X(Massachusetts, u"<-- MA", clSilver) \
+    X(Michigan, u"MI", clSilver)          \
+    X(Minnesota, u"MN", clSilver)         \
+    X(Mississippi, u"MS", clSilver)       \
+    X(Missouri, u"MO", clSilver)          \
+    X(Montana, u"MT", clOlive)            \
+    X(Nebraska, u"NE", clSilver)          \
+    X(Nevada, u"NV", clSilver)            \
+    X(NewHampshire, u"<-- NH", clSilver)  \
+    X(NewJersey, u"<-- NJ", clSilver)     \
+    X(NewMexico, u"NM", clSilver)         \
+    X(NewYork, u"NY", clGray)             \
+    X(NorthCarolina, u"NC", clSilver)     \
+    X(NorthDakota, u"ND", clSilver)       \
+    X(Ohio, u"OH", clSilver)              \
+    X(Oklahoma, u"OK", clRed)             \
+    X(Oregon, u"OR", clSilver)            \
+    X(Pennsylvania, u"PA", clSilver)      \
+    X(RhodeIsland, u"<-- RI", clSilver)   \
+    X(SouthCarolina, u"SC", clSilver)     \
+    X(SouthDakota, u"SD", clSilver)       \
+    X(Tennessee, u"TN", clSilver)         \
+    X(Texas, u"TX", clSilver)             \
+    X(Utah, u"UT", clSilver)              \
+    X(Vermont, u"VT", clSilver)           \
+    X(Virginia, u"VA", clSilver)          \
+    X(Washington, u"WA", clSilver)        \
+    X(WestVirginia, u"WV", clSilver)      \
+    X(Wisconsin, u"WI", clGreen)          \
     X(Wyoming, u"WY", clSilver)
 
 enum class TUSState : int {
@@ -124,7 +124,7 @@ extern const std::array<TUSState, StateCount> PublishedColorOrder;
 extern const std::array<TUSState, StateCount> PublishedEventOrder;
 
 // Whether the entries name each of the fifty states exactly once.
-template <typename Entries, typename StateOf = std::identity>
+template<typename Entries, typename StateOf = std::identity>
 constexpr bool NamesEveryStateOnce(const Entries &entries, StateOf stateOf = {})
 {
     std::array<bool, StateCount> seen{};

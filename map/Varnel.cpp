@@ -176,7 +176,7 @@ TtarvVarnel::TKeyAction TtarvVarnel::KeyAction(const QKeyEvent &event) const
     const bool plain = modifiers == Qt::NoModifier;
     // Space is a letter of a name being typed, and presses otherwise.
     const bool typing = !m_typed.isEmpty() && m_typedAt.isValid()
-        && m_typedAt.elapsed() <= QApplication::keyboardInputInterval();
+                        && m_typedAt.elapsed() <= QApplication::keyboardInputInterval();
     switch (event.key()) {
     case Qt::Key_Up:
     case Qt::Key_Right:
@@ -195,13 +195,13 @@ TtarvVarnel::TKeyAction TtarvVarnel::KeyAction(const QKeyEvent &event) const
     case Qt::Key_Escape:
     case Qt::Key_F6:
         return m_focusFrom && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? TKeyAction::GiveBack
-                                                                                : TKeyAction::None;
+                                                                                 : TKeyAction::None;
     default:
         break;
     }
     const QString text = event.text();
-    const bool printable =
-        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    const bool printable = !text.isEmpty()
+                           && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
     return printable && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? TKeyAction::Type : TKeyAction::None;
 }
 
@@ -218,7 +218,8 @@ bool TtarvVarnel::event(QEvent *event)
         const QPoint at = static_cast<QHelpEvent *>(event)->pos();
         const std::optional<TUSState> state = StateAt(at.x(), at.y());
         if (state && !m_descriptions[std::size_t(*state)].isEmpty()) {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_descriptions[std::size_t(*state)], this);
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_descriptions[std::size_t(*state)],
+                               this);
             return true;
         }
     }
@@ -338,7 +339,7 @@ TAccessibleParts::TPart TtarvVarnel::Part(int index) const
     QRect rect;
     for (const THitRect &r : HitEntry(state).rects)
         rect |= QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
-    return {StateDisplayName(state), StateDescription(state), rect, QAccessible::PushButton, false,
+    return {StateDisplayName(state),         StateDescription(state), rect, QAccessible::PushButton, false,
             state == m_current && hasFocus()};
 }
 

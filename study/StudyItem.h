@@ -31,17 +31,17 @@ enum class TStudyKind {
 // or the state of a capital; which state has this symbol; which of two
 // states is larger or entered the Union first. Find and Name have one way,
 // None.
-#define PELMORA_STUDY_FACETS(X)                                                \
-    X(None, "", TStudyKind::Find)                                              \
-    X(Capital, "capital", TStudyKind::Capitals)                                \
-    X(StateOfCapital, "state", TStudyKind::Capitals)                           \
-    X(Nickname, "nickname", TStudyKind::Symbols)                               \
-    X(Motto, "motto", TStudyKind::Symbols)                                     \
-    X(Flower, "flower", TStudyKind::Symbols)                                   \
-    X(Bird, "bird", TStudyKind::Symbols)                                       \
-    X(Tree, "tree", TStudyKind::Symbols)                                       \
-    X(Song, "song", TStudyKind::Symbols)                                       \
-    X(Larger, "area", TStudyKind::Compare)                                     \
+#define PELMORA_STUDY_FACETS(X)                      \
+    X(None, "", TStudyKind::Find)                    \
+    X(Capital, "capital", TStudyKind::Capitals)      \
+    X(StateOfCapital, "state", TStudyKind::Capitals) \
+    X(Nickname, "nickname", TStudyKind::Symbols)     \
+    X(Motto, "motto", TStudyKind::Symbols)           \
+    X(Flower, "flower", TStudyKind::Symbols)         \
+    X(Bird, "bird", TStudyKind::Symbols)             \
+    X(Tree, "tree", TStudyKind::Symbols)             \
+    X(Song, "song", TStudyKind::Symbols)             \
+    X(Larger, "area", TStudyKind::Compare)           \
     X(EnteredFirst, "union", TStudyKind::Compare)
 
 enum class TStudyFacet {

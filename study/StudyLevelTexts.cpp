@@ -10,12 +10,9 @@
 namespace {
 
 constexpr std::array<const char *, TStudyRecord::TopBox + 1> Levels{
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "new"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "just started"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "learning"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "known"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "known well"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "mastered"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "new"),        QT_TRANSLATE_NOOP("TStudyLevelTexts", "just started"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "learning"),   QT_TRANSLATE_NOOP("TStudyLevelTexts", "known"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "known well"), QT_TRANSLATE_NOOP("TStudyLevelTexts", "mastered"),
 };
 
 struct TKindRow
@@ -33,16 +30,11 @@ constexpr TKindRow Kinds[] = {
 };
 
 constexpr const char *Columns[] = {
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "State"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Kind"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Facet"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Box"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Level"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last answer"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last result"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Right"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Wrong"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Next due"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "State"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Kind"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Facet"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Box"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Level"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last answer"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last result"), QT_TRANSLATE_NOOP("TStudyLevelTexts", "Right"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Wrong"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Next due"),
 };
 
 } // namespace

@@ -26,9 +26,9 @@ public:
     // ", some not asked yet" where some of its items are, then when it is
     // next asked (below) once any has been.
     static QString KindSummary(TStudyKind kind, int box, bool someNew, const QString &next);
-    static QString DueNow();            // due now
-    static QString NextToday();         // next today
-    static QString NextTomorrow();      // next tomorrow
+    static QString DueNow();             // due now
+    static QString NextToday();          // next today
+    static QString NextTomorrow();       // next tomorrow
     static QString NextInDays(int days); // next in 6 days (2 or more)
     // "Ohio: capitals known well, next in 6 days; symbols new", the kinds'
     // parts joined; "Ohio: nothing asked yet" without any.
@@ -38,12 +38,12 @@ public:
     static QString Wrong(); // wrong
 
     // The report's page and its table.
-    static QString Language();                       // en: the language of these texts
-    static QString ReportTitle();                    // Progress report
-    static QString ReportMade(const QString &when);  // Made on 2026-03-02 09:00.
-    static QString MapDescription();                 // the map picture's alternative text
-    static QString LegendTitle();                    // How well each state is known
-    static QStringList ReportColumns(); // State, Kind, Facet, Box, Level, Last answer, ...
+    static QString Language();                      // en: the language of these texts
+    static QString ReportTitle();                   // Progress report
+    static QString ReportMade(const QString &when); // Made on 2026-03-02 09:00.
+    static QString MapDescription();                // the map picture's alternative text
+    static QString LegendTitle();                   // How well each state is known
+    static QStringList ReportColumns();             // State, Kind, Facet, Box, Level, Last answer, ...
     // Why a report was not written, on one line, naming the file.
     static QString ReportSuffix(const QString &path);
     static QString ReportUnwritable(const QString &path, const QString &why);

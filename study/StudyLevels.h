@@ -52,8 +52,7 @@ public:
     // "Ohio: capitals known well, next in 6 days; symbols new": each kind
     // asked with its level, and for a kind some of whose items have been
     // asked, when it is next due, counted in days of `zone` from `now`.
-    QString Summary(TUSState state, const QDateTime &now,
-                    const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
+    QString Summary(TUSState state, const QDateTime &now, const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
 
 private:
     QList<TStudyKind> m_kindsAsked;

@@ -13,8 +13,7 @@ class EStudyProgressError : public Exception
 public:
     EStudyProgressError(const QString &where, const QString &what)
         : Exception(where.isEmpty() ? what : where + QStringLiteral(": ") + what)
-    {
-    }
+    {}
 
     // A file of a later format than this program reads: whole, perhaps,
     // only not ours to read.

@@ -23,8 +23,7 @@ using TKind = TStudyProgressFault::TKind;
 // save takes.
 constexpr int LockWait = 5000; // ms
 
-constexpr QLatin1String NotKept{
-    "\n\nYou can go on learning, but the answers you give this time will not be kept."};
+constexpr QLatin1String NotKept{"\n\nYou can go on learning, but the answers you give this time will not be kept."};
 
 QString CannotRead(const QString &path, const QString &what)
 {
@@ -45,7 +44,7 @@ struct TStudyProgressFile::Reading
 QString TStudyProgressFile::DefaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
-        + QCoreApplication::applicationName();
+           + QCoreApplication::applicationName();
 }
 
 TStudyProgressFile::TStudyProgressFile(const QString &folder) : m_folder(folder) {}
@@ -168,8 +167,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::take(const Reading &readi
 // and a number after that if the name is taken.
 QString TStudyProgressFile::asideName(const QString &why, const QDateTime &now) const
 {
-    const QString stem =
-        Path() + u'.' + why + u'-' + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
+    const QString stem = Path() + u'.' + why + u'-' + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
     QString aside = stem;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + u'-' + QString::number(n);
@@ -182,16 +180,16 @@ std::optional<TStudyProgressFault> TStudyProgressFile::setAside(const QString &w
     const QString aside = asideName(QStringLiteral("corrupt"), now);
     QFile file(Path());
     if (!file.rename(aside))
-        return stop(TKind::Unreadable,
-                    CannotRead(Path(), what)
-                        + QStringLiteral("\n\nIt could not be set aside (%1), so it is left as it is.")
-                              .arg(file.errorString())
-                        + NotKept);
+        return stop(
+            TKind::Unreadable,
+            CannotRead(Path(), what)
+                + QStringLiteral("\n\nIt could not be set aside (%1), so it is left as it is.").arg(file.errorString())
+                + NotKept);
     TStudyProgressFault fault;
     fault.kind = TKind::Unreadable;
     fault.message = CannotRead(Path(), what)
-        + QStringLiteral("\n\nIt is kept as %1, and a new progress file is begun.")
-              .arg(QDir::toNativeSeparators(aside));
+                    + QStringLiteral("\n\nIt is kept as %1, and a new progress file is begun.")
+                          .arg(QDir::toNativeSeparators(aside));
     fault.aside = aside;
     return fault;
 }
@@ -201,8 +199,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::save(const QDateTime &now
     const QString cannotSave = QStringLiteral("Your progress cannot be saved in %1: %2.");
     const QString folder = QDir::toNativeSeparators(m_folder);
     if (!QDir().mkpath(m_folder))
-        return stop(TKind::Unwritable,
-                    cannotSave.arg(folder, QStringLiteral("the folder cannot be made")) + NotKept);
+        return stop(TKind::Unwritable, cannotSave.arg(folder, QStringLiteral("the folder cannot be made")) + NotKept);
     QLockFile lock(lockPath());
     if (!lock.tryLock(LockWait)) {
         // Another copy has held the lock far longer than a save takes: this

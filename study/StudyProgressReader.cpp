@@ -21,7 +21,7 @@ struct TypeRow
 };
 
 constexpr TypeRow TypeNames[] = {
-    {QJsonValue::Bool, "true or false"}, {QJsonValue::Double, "a number"},   {QJsonValue::String, "a string"},
+    {QJsonValue::Bool, "true or false"}, {QJsonValue::Double, "a number"},  {QJsonValue::String, "a string"},
     {QJsonValue::Array, "a list"},       {QJsonValue::Object, "an object"},
 };
 

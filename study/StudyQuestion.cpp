@@ -18,7 +18,7 @@ TStudyResult resultOf(const TStudyQuestion &question, bool right, const QString 
     result.question = question.text;
     result.rightAnswer = question.answer;
     result.givenText = givenText;
-    result.verdict = right                ? TStudyTexts::Right()
+    result.verdict = right                 ? TStudyTexts::Right()
                      : givenText.isEmpty() ? TStudyTexts::NoAnswer()
                                            : TStudyTexts::Not(givenText);
     result.sentence = TStudyTexts::Sentence(result.verdict, question.fact);

@@ -37,8 +37,7 @@ bool before(TUSState a, TUSState b, TStudyFacet facet)
 QString figureOf(TUSState state, TStudyFacet facet)
 {
     const TStateFacts &facts = StateFactsOf(state);
-    return facet == TStudyFacet::Larger ? TStudyTexts::SquareMiles(facts.TotalArea)
-                                        : DateToStr(facts.EnteredUnionDate);
+    return facet == TStudyFacet::Larger ? TStudyTexts::SquareMiles(facts.TotalArea) : DateToStr(facts.EnteredUnionDate);
 }
 
 // Offers the answer and up to `others` of the states that pass, shuffled;
@@ -107,8 +106,8 @@ TStudyQuestion TStudyQuestions::Make(const TStudyItem &item, const TStudyProgres
         Q_ASSERT(!things.isEmpty());
         const QString thing = things.value(std::uniform_int_distribution<qsizetype>(0, things.size() - 1)(random));
         // Flowers, birds and trees are named after "the"; the rest are quoted.
-        const bool afterThe = item.facet == TStudyFacet::Flower || item.facet == TStudyFacet::Bird ||
-                              item.facet == TStudyFacet::Tree;
+        const bool afterThe = item.facet == TStudyFacet::Flower || item.facet == TStudyFacet::Bird
+                              || item.facet == TStudyFacet::Tree;
         args << (afterThe ? TStudySymbols::InProse(thing) : thing);
         offer(question, others, ChoiceCount - 1, random,
               [&](TUSState other) { return !TStudySymbols::Shares(other, item.facet, thing); });

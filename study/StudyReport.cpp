@@ -37,9 +37,9 @@ QString Time(const QDateTime &time, const QTimeZone &zone)
 
 QStringList Cells(const TStudyItem &item, const TStudyRecord &record, const QTimeZone &zone)
 {
-    const QString result = record.IsNew() ? QString()
-        : record.lastRight                ? TStudyLevelTexts::Right()
-                                          : TStudyLevelTexts::Wrong();
+    const QString result = record.IsNew()     ? QString()
+                           : record.lastRight ? TStudyLevelTexts::Right()
+                                              : TStudyLevelTexts::Wrong();
     return {StateDisplayName(item.state),
             StudyKindName(item.kind).toString(),
             StudyFacetName(item.facet).toString(),
@@ -116,7 +116,7 @@ QByteArray TStudyReport::Html() const
     page += QStringLiteral("<style>\n") + Style + QStringLiteral("</style>\n</head>\n<body>\n");
     page += QStringLiteral("<h1>") + Escaped(TStudyLevelTexts::ReportTitle()) + QStringLiteral("</h1>\n");
     page += QStringLiteral("<p>") + Escaped(TStudyLevelTexts::ReportMade(Time(m_now, m_zone)))
-        + QStringLiteral("</p>\n");
+            + QStringLiteral("</p>\n");
 
     page += QStringLiteral("<figure>\n<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"/>\n")
                 .arg(PngData(map))
@@ -124,14 +124,14 @@ QByteArray TStudyReport::Html() const
                 .arg(map.height())
                 .arg(Escaped(TStudyLevelTexts::MapDescription()));
     page += QStringLiteral("<figcaption>\n<p>") + Escaped(TStudyLevelTexts::LegendTitle())
-        + QStringLiteral("</p>\n<ul class=\"legend\">\n");
+            + QStringLiteral("</p>\n<ul class=\"legend\">\n");
     for (int box = 0; box <= TStudyRecord::TopBox; ++box)
         page += QStringLiteral("<li><span class=\"swatch\" style=\"background-color: %1\"></span>%2</li>\n")
                     .arg(HexOf(StudyLevelColors[std::size_t(box)]), Escaped(TStudyLevelTexts::Level(box)));
     page += QStringLiteral("</ul>\n</figcaption>\n</figure>\n");
 
     page += QStringLiteral("<table>\n<thead>\n") + TableRow(Columns(), QStringLiteral("th"))
-        + QStringLiteral("</thead>\n<tbody>\n");
+            + QStringLiteral("</thead>\n<tbody>\n");
     for (const QStringList &row : m_rows)
         page += TableRow(row, QStringLiteral("td"));
     page += QStringLiteral("</tbody>\n</table>\n</body>\n</html>\n");

@@ -21,12 +21,9 @@ struct TSymbolRow
 };
 
 constexpr TSymbolRow Symbols[] = {
-    {TStudyFacet::Nickname, &TStateFacts::Nickname, false},
-    {TStudyFacet::Motto, &TStateFacts::Motto, false},
-    {TStudyFacet::Flower, &TStateFacts::Flower, true},
-    {TStudyFacet::Bird, &TStateFacts::Bird, true},
-    {TStudyFacet::Tree, &TStateFacts::Tree, true},
-    {TStudyFacet::Song, &TStateFacts::Song, false},
+    {TStudyFacet::Nickname, &TStateFacts::Nickname, false}, {TStudyFacet::Motto, &TStateFacts::Motto, false},
+    {TStudyFacet::Flower, &TStateFacts::Flower, true},      {TStudyFacet::Bird, &TStateFacts::Bird, true},
+    {TStudyFacet::Tree, &TStateFacts::Tree, true},          {TStudyFacet::Song, &TStateFacts::Song, false},
 };
 
 // Names that open a symbol and keep their capital within a sentence.

@@ -23,11 +23,11 @@ public:
     static QString Question(TStudyKind kind, TStudyFacet facet, const QStringList &args);
     static QString Fact(TStudyKind kind, TStudyFacet facet, const QStringList &args);
 
-    static QString Quoted(const QString &text);       // “Oreg”
-    static QString SquareMiles(int area);             // 97,132
-    static QString Right();                           // Right
-    static QString Not(const QString &given);         // Not Idaho
-    static QString NoAnswer();                        // No answer
+    static QString Quoted(const QString &text);                           // “Oreg”
+    static QString SquareMiles(int area);                                 // 97,132
+    static QString Right();                                               // Right
+    static QString Not(const QString &given);                             // Not Idaho
+    static QString NoAnswer();                                            // No answer
     static QString Sentence(const QString &verdict, const QString &fact); // Right: Oregon is marked.
 
     static QString Progress(int number, int total, int right); // Question 3 of 10, 2 right

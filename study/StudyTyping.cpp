@@ -47,8 +47,8 @@ bool StudyTypedMatches(QStringView typed, QStringView answer)
 std::optional<TUSState> StudyTypedState(QStringView typed)
 {
     for (const TUSStateInfo &info : USStates)
-        if (StudyTypedMatches(typed, StateDisplayName(info.state)) ||
-            StudyTypedMatches(typed, StateAbbreviation(info.state)))
+        if (StudyTypedMatches(typed, StateDisplayName(info.state))
+            || StudyTypedMatches(typed, StateAbbreviation(info.state)))
             return info.state;
     return std::nullopt;
 }

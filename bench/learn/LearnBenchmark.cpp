@@ -141,11 +141,12 @@ int main(int argc, char *argv[])
 
     // Find repaints the whole map at each step; capitals changes the
     // choices' captions and a few states' colours.
-    for (const auto &[kind, name] : {std::pair{TStudyKind::Find, "find"}, std::pair{TStudyKind::Capitals, "capitals"}}) {
+    for (const auto &[kind, name] :
+         {std::pair{TStudyKind::Find, "find"}, std::pair{TStudyKind::Capitals, "capitals"}}) {
         const std::string of = std::string("/") + name;
-        for (const auto &[timed, what] : {std::pair{Timed::Answer, "Answer to result shown"},
-                                          std::pair{Timed::Next, "Next to question shown"},
-                                          std::pair{Timed::Both, "Answer and Next to question shown"}})
+        for (const auto &[timed, what] :
+             {std::pair{Timed::Answer, "Answer to result shown"}, std::pair{Timed::Next, "Next to question shown"},
+              std::pair{Timed::Both, "Answer and Next to question shown"}})
             benchmark::RegisterBenchmark((what + of).c_str(), benchTurn, kind, timed)
                 ->Unit(benchmark::kMillisecond)
                 ->MinWarmUpTime(0.2)

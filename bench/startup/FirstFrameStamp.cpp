@@ -24,8 +24,9 @@ bool FirstFrameStamp::eventFilter(QObject *watched, QEvent *event)
             this,
             [] {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::fprintf(stderr, "first-frame %lld\n",
-                             static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+                std::fprintf(
+                    stderr, "first-frame %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
                 std::fflush(stderr);
                 if (qEnvironmentVariableIntValue("FIRST_FRAME_QUIT") == 1)
                     QCoreApplication::quit();

@@ -9,8 +9,7 @@
 
 TAccessiblePart::TAccessiblePart(QWidget *control, TAccessibleParts *parts, int index)
     : m_control(control), m_parts(parts), m_index(index)
-{
-}
+{}
 
 bool TAccessiblePart::isValid() const
 {

@@ -91,8 +91,8 @@ TAccessibleParts::TPart TBarChart::Part(int index) const
     const int column = index % ColumnCount();
     const TBarChartPainter painter = const_cast<TBarChart *>(this)->Painter();
     if (column == 0) {
-        return {m_bars.at(bar).name, BarSummary(bar), painter.Slot(bar), QAccessible::Cell, false,
-                bar == m_current && hasFocus()};
+        return {m_bars.at(bar).name, BarSummary(bar), painter.Slot(bar),
+                QAccessible::Cell,   false,           bar == m_current && hasFocus()};
     }
     // A zero has no segment: its place is the baseline under the bar.
     QRect rect = painter.Segment(bar, column - 1);

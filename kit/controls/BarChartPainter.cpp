@@ -59,7 +59,8 @@ QRect TBarChartPainter::Slot(int bar) const
 int TBarChartPainter::Top(int bar, int series) const
 {
     const QList<int> &values = m_bars.at(bar).values;
-    const qint64 below = std::accumulate(values.begin(), values.begin() + std::min<qsizetype>(series, values.size()), qint64(0));
+    const qint64 below = std::accumulate(values.begin(), values.begin() + std::min<qsizetype>(series, values.size()),
+                                         qint64(0));
     // Rounded from the running total, so that stacked segments meet exactly.
     return m_plot.bottom() + 1 - int((below * m_plot.height() + m_scale / 2) / m_scale);
 }

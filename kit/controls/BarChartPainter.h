@@ -16,8 +16,8 @@ class TCanvas;
 // series order.
 struct TBarChartBar
 {
-    QString label; // under the bar; empty for none
-    QString name; // the bar said in full (a tooltip, a reader)
+    QString label;     // under the bar; empty for none
+    QString name;      // the bar said in full (a tooltip, a reader)
     QList<int> values; // none below 0
 };
 

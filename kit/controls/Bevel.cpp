@@ -14,8 +14,7 @@ namespace {
 // A rectangle's edges from (left, top) to (right, bottom) inclusive: the top
 // and left in the first colour, the bottom and right in the second, which
 // owns both the top-right and bottom-right corners.
-void bevelRect(QPainter &painter, int left, int top, int right, int bottom, const QColor &first,
-               const QColor &second)
+void bevelRect(QPainter &painter, int left, int top, int right, int bottom, const QColor &first, const QColor &second)
 {
     painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), first);
     painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, top)), first);

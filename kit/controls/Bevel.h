@@ -8,7 +8,8 @@
 
 #include <QWidget>
 
-#define PELMORA_BEVEL_SHAPES(X) X(bsBox) X(bsFrame) X(bsTopLine) X(bsBottomLine) X(bsLeftLine) X(bsRightLine) X(bsSpacer)
+#define PELMORA_BEVEL_SHAPES(X) \
+    X(bsBox) X(bsFrame) X(bsTopLine) X(bsBottomLine) X(bsLeftLine) X(bsRightLine) X(bsSpacer)
 enum TBevelShape { PELMORA_BEVEL_SHAPES(PELMORA_ENUMERATOR) };
 inline constexpr TEnumName<TBevelShape> BevelShapeNames[] = {PELMORA_BEVEL_SHAPES(PELMORA_ENUM_NAME)};
 

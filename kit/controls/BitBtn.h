@@ -9,7 +9,8 @@
 #include <QImage>
 #include <QPushButton>
 
-#define PELMORA_BITBTN_KINDS(X) X(bkCustom) X(bkOK) X(bkCancel) X(bkHelp) X(bkYes) X(bkNo) X(bkClose) X(bkAbort) X(bkRetry) X(bkIgnore) X(bkAll)
+#define PELMORA_BITBTN_KINDS(X) \
+    X(bkCustom) X(bkOK) X(bkCancel) X(bkHelp) X(bkYes) X(bkNo) X(bkClose) X(bkAbort) X(bkRetry) X(bkIgnore) X(bkAll)
 enum TBitBtnKind { PELMORA_BITBTN_KINDS(PELMORA_ENUMERATOR) };
 inline constexpr TEnumName<TBitBtnKind> BitBtnKindNames[] = {PELMORA_BITBTN_KINDS(PELMORA_ENUM_NAME)};
 

@@ -378,8 +378,8 @@ TPropInfo ShowHint()
 
 TPropInfo ParentShowHint()
 {
-    return Boolean<TControl>(QStringLiteral("ParentShowHint"), &TControl::ParentShowHint,
-                             &TControl::SetParentShowHint, true);
+    return Boolean<TControl>(QStringLiteral("ParentShowHint"), &TControl::ParentShowHint, &TControl::SetParentShowHint,
+                             true);
 }
 
 TPropInfo PopupMenu()
@@ -447,32 +447,35 @@ TPropInfo TabStop(bool defaultValue)
 
 TPropInfo Align()
 {
-    return Enum<TControl, TAlign>(QStringLiteral("Align"), AlignNames, &TControl::Align, &TControl::SetAlign,
-                                  alNone);
+    return Enum<TControl, TAlign>(QStringLiteral("Align"), AlignNames, &TControl::Align, &TControl::SetAlign, alNone);
 }
 
 TPropInfo OnClick()
 {
-    return Event<TControl>(QStringLiteral("OnClick"), [](const TControl &c) { return c.OnClick; },
-                           [](TControl &c, const TNotifyEvent &e) { c.OnClick = e; });
+    return Event<TControl>(
+        QStringLiteral("OnClick"), [](const TControl &c) { return c.OnClick; },
+        [](TControl &c, const TNotifyEvent &e) { c.OnClick = e; });
 }
 
 TPropInfo OnDblClick()
 {
-    return Event<TControl>(QStringLiteral("OnDblClick"), [](const TControl &c) { return c.OnDblClick; },
-                           [](TControl &c, const TNotifyEvent &e) { c.OnDblClick = e; });
+    return Event<TControl>(
+        QStringLiteral("OnDblClick"), [](const TControl &c) { return c.OnDblClick; },
+        [](TControl &c, const TNotifyEvent &e) { c.OnDblClick = e; });
 }
 
 TPropInfo OnEnter()
 {
-    return Event<TControl>(QStringLiteral("OnEnter"), [](const TControl &c) { return c.OnEnter; },
-                           [](TControl &c, const TNotifyEvent &e) { c.OnEnter = e; });
+    return Event<TControl>(
+        QStringLiteral("OnEnter"), [](const TControl &c) { return c.OnEnter; },
+        [](TControl &c, const TNotifyEvent &e) { c.OnEnter = e; });
 }
 
 TPropInfo OnExit()
 {
-    return Event<TControl>(QStringLiteral("OnExit"), [](const TControl &c) { return c.OnExit; },
-                           [](TControl &c, const TNotifyEvent &e) { c.OnExit = e; });
+    return Event<TControl>(
+        QStringLiteral("OnExit"), [](const TControl &c) { return c.OnExit; },
+        [](TControl &c, const TNotifyEvent &e) { c.OnExit = e; });
 }
 
 } // namespace ControlProperty

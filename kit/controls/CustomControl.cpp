@@ -8,8 +8,8 @@
 #include "Published.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <optional>
 

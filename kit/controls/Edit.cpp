@@ -81,10 +81,12 @@ const TClassInfo &TEdit::StaticClassInfo()
             ControlProperty::TabStop(true),
             String<TEdit>(QStringLiteral("Text"), &TEdit::Text, &TEdit::SetText),
             ControlProperty::Visible(),
-            Event<TEdit>(QStringLiteral("OnChange"), [](const TEdit &c) { return c.OnChange; },
-                         [](TEdit &c, const TNotifyEvent &e) { c.OnChange = e; }),
-            Event<TEdit>(QStringLiteral("OnReturn"), [](const TEdit &c) { return c.OnReturn; },
-                         [](TEdit &c, const TNotifyEvent &e) { c.OnReturn = e; }),
+            Event<TEdit>(
+                QStringLiteral("OnChange"), [](const TEdit &c) { return c.OnChange; },
+                [](TEdit &c, const TNotifyEvent &e) { c.OnChange = e; }),
+            Event<TEdit>(
+                QStringLiteral("OnReturn"), [](const TEdit &c) { return c.OnReturn; },
+                [](TEdit &c, const TNotifyEvent &e) { c.OnReturn = e; }),
         },
         .create = [](QWidget *parent) -> TControl * { return new TEdit(parent); },
     };

@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -409,8 +409,7 @@ void TForm::PlaceOnScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area =
-        m_position == poDesktopCenter ? screen->availableVirtualGeometry() : screen->availableGeometry();
+    const QRect area = m_position == poDesktopCenter ? screen->availableVirtualGeometry() : screen->availableGeometry();
     m_placedFrame = FrameMargins();
     m_placedAt = CentredWindowPosition(area, size().grownBy(*m_placedFrame));
     move(m_placedAt);
@@ -441,12 +440,15 @@ const TClassInfo &TForm::StaticClassInfo()
             String<TForm>(QStringLiteral("Caption"), &TForm::Caption, &TForm::SetCaption),
             ControlProperty::Color(),
             ControlProperty::Font(),
-            Event<TForm>(QStringLiteral("OnActivate"), [](const TForm &f) { return f.OnActivate; },
-                         [](TForm &f, const TNotifyEvent &e) { f.OnActivate = e; }),
-            Event<TForm>(QStringLiteral("OnCreate"), [](const TForm &f) { return f.OnCreate; },
-                         [](TForm &f, const TNotifyEvent &e) { f.OnCreate = e; }),
-            Event<TForm>(QStringLiteral("OnPaint"), [](const TForm &f) { return f.OnPaint; },
-                         [](TForm &f, const TNotifyEvent &e) { f.OnPaint = e; }),
+            Event<TForm>(
+                QStringLiteral("OnActivate"), [](const TForm &f) { return f.OnActivate; },
+                [](TForm &f, const TNotifyEvent &e) { f.OnActivate = e; }),
+            Event<TForm>(
+                QStringLiteral("OnCreate"), [](const TForm &f) { return f.OnCreate; },
+                [](TForm &f, const TNotifyEvent &e) { f.OnCreate = e; }),
+            Event<TForm>(
+                QStringLiteral("OnPaint"), [](const TForm &f) { return f.OnPaint; },
+                [](TForm &f, const TNotifyEvent &e) { f.OnPaint = e; }),
             Enum<TForm, TPosition>(QStringLiteral("Position"), PositionNames, &TForm::Position, &TForm::SetPosition,
                                    poDesigned),
         },

@@ -15,7 +15,8 @@
 class QEventLoop;
 class QScrollArea;
 
-#define PELMORA_POSITIONS(X) X(poDesigned) X(poDefault) X(poDefaultPosOnly) X(poDefaultSizeOnly) X(poScreenCenter) X(poDesktopCenter)
+#define PELMORA_POSITIONS(X) \
+    X(poDesigned) X(poDefault) X(poDefaultPosOnly) X(poDefaultSizeOnly) X(poScreenCenter) X(poDesktopCenter)
 enum TPosition { PELMORA_POSITIONS(PELMORA_ENUMERATOR) };
 inline constexpr TEnumName<TPosition> PositionNames[] = {PELMORA_POSITIONS(PELMORA_ENUM_NAME)};
 

@@ -10,10 +10,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-
 TPageControl::TPageControl(QWidget *parent)
-    : TWidgetControl<QTabWidget>(parent),
-      m_stack(findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    : TWidgetControl<QTabWidget>(parent), m_stack(findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
 {
     SetTabStop(true);
     resize(289, 193);
@@ -106,7 +104,8 @@ const TClassInfo &TPageControl::StaticClassInfo()
                         throw Published::EValueError(QStringLiteral("names no page"));
                     auto *sheet = dynamic_cast<TTabSheet *>(page);
                     if (!sheet || c.indexOf(sheet) < 0)
-                        throw Published::EValueError(QStringLiteral("%1 is not one of its pages").arg(page->objectName()));
+                        throw Published::EValueError(
+                            QStringLiteral("%1 is not one of its pages").arg(page->objectName()));
                     c.SetActivePage(sheet);
                 }),
             ControlProperty::Align(),

@@ -49,8 +49,7 @@ const TClassInfo &TRadioButton::StaticClassInfo()
         .parent = &TControl::StaticClassInfo(),
         .properties{
             String<TRadioButton>(QStringLiteral("Caption"), &TRadioButton::Caption, &TRadioButton::SetCaption),
-            Boolean<TRadioButton>(QStringLiteral("Checked"), &TRadioButton::Checked, &TRadioButton::SetChecked,
-                                  false),
+            Boolean<TRadioButton>(QStringLiteral("Checked"), &TRadioButton::Checked, &TRadioButton::SetChecked, false),
             ControlProperty::Color(),
             ControlProperty::Font(),
             ControlProperty::ParentColor(),

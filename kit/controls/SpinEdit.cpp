@@ -52,8 +52,7 @@ const TClassInfo &TSpinEdit::StaticClassInfo()
         .properties{
             ControlProperty::Color(clWindow),
             ControlProperty::Font(),
-            Integer<TSpinEdit>(QStringLiteral("MaxValue"), &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue,
-                               kDefaultMax),
+            Integer<TSpinEdit>(QStringLiteral("MaxValue"), &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue, kDefaultMax),
             Integer<TSpinEdit>(QStringLiteral("MinValue"), &TSpinEdit::MinValue, &TSpinEdit::SetMinValue, 0),
             ControlProperty::ParentColor(false),
             ControlProperty::ParentFont(),
@@ -61,8 +60,9 @@ const TClassInfo &TSpinEdit::StaticClassInfo()
             ControlProperty::TabStop(true),
             Integer<TSpinEdit>(QStringLiteral("Value"), &TSpinEdit::Value, &TSpinEdit::SetValue, 0),
             ControlProperty::Visible(),
-            Event<TSpinEdit>(QStringLiteral("OnChange"), [](const TSpinEdit &c) { return c.OnChange; },
-                             [](TSpinEdit &c, const TNotifyEvent &e) { c.OnChange = e; }),
+            Event<TSpinEdit>(
+                QStringLiteral("OnChange"), [](const TSpinEdit &c) { return c.OnChange; },
+                [](TSpinEdit &c, const TNotifyEvent &e) { c.OnChange = e; }),
         },
         .create = [](QWidget *parent) -> TControl * { return new TSpinEdit(parent); },
     };

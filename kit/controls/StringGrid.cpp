@@ -17,7 +17,8 @@ constexpr int kMostLines = 1000;
 int lineCount(int count, const char *what)
 {
     if (count < 0 || count > kMostLines)
-        throw Exception(QStringLiteral("a grid has 0 to %1 %2, not %3").arg(kMostLines).arg(QLatin1String(what)).arg(count));
+        throw Exception(
+            QStringLiteral("a grid has 0 to %1 %2, not %3").arg(kMostLines).arg(QLatin1String(what)).arg(count));
     return count;
 }
 

@@ -22,16 +22,13 @@ public:
     TNotifyEvent() = default;
     TNotifyEvent(TObject *data, Code code, QString name = {})
         : m_data(data), m_code(std::move(code)), m_name(std::move(name))
-    {
-    }
+    {}
 
     // A member function of a QObject subclass, e.g. TNotifyEvent(this, &TfMain::btnClick).
     template<class T>
     TNotifyEvent(T *object, void (T::*method)(TObject *), QString name = {})
-        : TNotifyEvent(object, [object, method](TObject *sender) { (object->*method)(sender); },
-                       std::move(name))
-    {
-    }
+        : TNotifyEvent(object, [object, method](TObject *sender) { (object->*method)(sender); }, std::move(name))
+    {}
 
     explicit operator bool() const { return bool(m_code); }
     void operator()(TObject *Sender) const

@@ -11,8 +11,7 @@ class ELayoutError : public Exception
 public:
     ELayoutError(const QString &layout, int line, const QString &what)
         : Exception(QStringLiteral("%1:%2: %3").arg(layout).arg(line).arg(what)), m_line(line)
-    {
-    }
+    {}
 
     int Line() const { return m_line; }
 

@@ -22,8 +22,8 @@ void TLayoutReader::ReadRoot(TControl &root, FieldMatch match)
     m_classes = root.ClassInfo().uses;
     const Heading heading = ReadHeading();
     if (heading.className.compare(root.ClassInfo().name, Qt::CaseInsensitive) != 0)
-        m_lexer.Fail(heading.line, QStringLiteral("the layout is for %1, not %2")
-                                       .arg(heading.className, root.ClassInfo().name));
+        m_lexer.Fail(heading.line,
+                     QStringLiteral("the layout is for %1, not %2").arg(heading.className, root.ClassInfo().name));
     root.SetName(heading.name);
     m_created.push_back(&root);
     const int endLine = ReadBody(root);
@@ -99,11 +99,12 @@ int TLayoutReader::ReadBody(TControl &control)
         }
         if (const TFieldInfo *field = m_root->ClassInfo().FindField(heading.name)) {
             if (!field->bind(*m_root, child))
-                m_lexer.Fail(heading.line, QStringLiteral("%1 is not of the class its field expects")
-                                               .arg(heading.name));
+                m_lexer.Fail(heading.line,
+                             QStringLiteral("%1 is not of the class its field expects").arg(heading.name));
             m_bound.push_back(field);
         } else if (m_match == FieldMatch::Exact) {
-            m_lexer.Fail(heading.line, QStringLiteral("%1 has no field %2").arg(m_root->ClassInfo().name, heading.name));
+            m_lexer.Fail(heading.line,
+                         QStringLiteral("%1 has no field %2").arg(m_root->ClassInfo().name, heading.name));
         }
         ReadBody(*child);
     }
@@ -134,8 +135,8 @@ void TLayoutReader::ReadProperty(TControl &control)
     for (qsizetype i = 0; i < parts.size(); ++i) {
         prop = target->ClassInfo().FindProperty(parts.at(i));
         if (!prop)
-            m_lexer.Fail(path.line, QStringLiteral("unknown property %1 of %2")
-                                        .arg(path.text, control.ClassInfo().name));
+            m_lexer.Fail(path.line,
+                         QStringLiteral("unknown property %1 of %2").arg(path.text, control.ClassInfo().name));
         if (i + 1 < parts.size()) {
             if (prop->type != TPropType::Object)
                 m_lexer.Fail(path.line, QStringLiteral("%1 has no parts").arg(parts.at(i)));
@@ -197,9 +198,9 @@ void TLayoutReader::AssignValue(TPersistent &target, const TPropInfo &prop, cons
             if (!method)
                 throw Published::EValueError(QStringLiteral("unknown handler %1").arg(value.text));
             TPersistent *root = m_root;
-            prop.setEvent(target, TNotifyEvent(m_root->Widget(),
-                                               [root, method](TObject *sender) { method->code(*root, sender); },
-                                               method->name));
+            prop.setEvent(target, TNotifyEvent(
+                                      m_root->Widget(),
+                                      [root, method](TObject *sender) { method->code(*root, sender); }, method->name));
             break;
         }
         case TPropType::Reference: {

@@ -76,8 +76,8 @@ void writeProperties(QString &out, const TPersistent &object, const QString &pre
 
 void writeComponent(QString &out, const TControl &component, const QString &indent)
 {
-    out += indent + QStringLiteral("object ") + component.Name() + QStringLiteral(": ")
-        + component.ClassInfo().name + u'\n';
+    out += indent + QStringLiteral("object ") + component.Name() + QStringLiteral(": ") + component.ClassInfo().name
+           + u'\n';
     writeProperties(out, component, QString(), indent + QStringLiteral("  "));
     for (const TControl *child : component.Controls())
         writeComponent(out, *child, indent + QStringLiteral("  "));

@@ -18,17 +18,10 @@
 const std::vector<const TClassInfo *> &StandardClasses()
 {
     static const std::vector<const TClassInfo *> classes{
-        &TBitBtn::StaticClassInfo(),
-        &TLabel::StaticClassInfo(),
-        &TBevel::StaticClassInfo(),
-        &TImage::StaticClassInfo(),
-        &TPageControl::StaticClassInfo(),
-        &TTabSheet::StaticClassInfo(),
-        &TEdit::StaticClassInfo(),
-        &TRadioButton::StaticClassInfo(),
-        &TSpinEdit::StaticClassInfo(),
-        &TStringGrid::StaticClassInfo(),
-        &TBarChart::StaticClassInfo(),
+        &TBitBtn::StaticClassInfo(),     &TLabel::StaticClassInfo(),       &TBevel::StaticClassInfo(),
+        &TImage::StaticClassInfo(),      &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
+        &TEdit::StaticClassInfo(),       &TRadioButton::StaticClassInfo(), &TSpinEdit::StaticClassInfo(),
+        &TStringGrid::StaticClassInfo(), &TBarChart::StaticClassInfo(),
     };
     return classes;
 }

@@ -14,7 +14,10 @@ public:
 };
 
 // Declares the class's published table; define StaticClassInfo() in the .cpp.
-#define PELMORA_PUBLISHED                                            \
-public:                                                              \
-    static const TClassInfo &StaticClassInfo();                      \
-    const TClassInfo &ClassInfo() const override { return StaticClassInfo(); }
+#define PELMORA_PUBLISHED                        \
+public:                                          \
+    static const TClassInfo &StaticClassInfo();  \
+    const TClassInfo &ClassInfo() const override \
+    {                                            \
+        return StaticClassInfo();                \
+    }

@@ -55,7 +55,7 @@ struct TClassInfo
 {
     QString name;
     const TClassInfo *parent = nullptr;
-    std::vector<TPropInfo> properties = {}; // this class's own, in published order
+    std::vector<TPropInfo> properties = {};                 // this class's own, in published order
     std::function<TControl *(QWidget *parent)> create = {}; // empty for classes a layout cannot create
     std::vector<TMethodInfo> methods = {};
     std::vector<TFieldInfo> fields = {};

@@ -98,7 +98,8 @@ TPropInfo Boolean(const QString &name, G get, S set, std::optional<bool> def)
     return p;
 }
 
-struct AlwaysStored {};
+struct AlwaysStored
+{};
 
 template<class C, class G, class S>
 TPropInfo String(const QString &name, G get, S set, std::optional<AlwaysStored> always = {})

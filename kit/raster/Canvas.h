@@ -22,7 +22,7 @@
 enum TBrushStyle { bsSolid, bsClear };
 
 enum TFillStyle {
-    fsBorder, // spread over everything up to the given colour
+    fsBorder,  // spread over everything up to the given colour
     fsSurface, // spread over the given colour only
 };
 

@@ -15,11 +15,10 @@ namespace {
 QStringList substitutes(const QString &name)
 {
     if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                QStringLiteral("DejaVu Sans")};
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
     if (name.compare(QLatin1String("Bookman Old Style"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"),
-                QStringLiteral("TeX Gyre Bonum"), QStringLiteral("DejaVu Serif")};
+        return {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"), QStringLiteral("TeX Gyre Bonum"),
+                QStringLiteral("DejaVu Serif")};
     return {name};
 }
 
@@ -69,8 +68,8 @@ void TFont::Assign(const TFont &other)
 
 bool TFont::operator==(const TFont &other) const
 {
-    return m_name == other.m_name && m_height == other.m_height && m_color == other.m_color
-        && m_style == other.m_style && m_charset == other.m_charset;
+    return m_name == other.m_name && m_height == other.m_height && m_color == other.m_color && m_style == other.m_style
+           && m_charset == other.m_charset;
 }
 
 QFont TFont::ToQFont() const
@@ -102,8 +101,8 @@ const TClassInfo &TFont::StaticClassInfo()
         .name = QStringLiteral("TFont"),
         .parent = nullptr,
         .properties{
-            Enum<TFont, TFontCharset>(QStringLiteral("Charset"), FontCharsetNames, &TFont::Charset,
-                                      &TFont::SetCharset, std::nullopt),
+            Enum<TFont, TFontCharset>(QStringLiteral("Charset"), FontCharsetNames, &TFont::Charset, &TFont::SetCharset,
+                                      std::nullopt),
             Published::Color<TFont>(QStringLiteral("Color"), &TFont::Color, &TFont::SetColor, std::nullopt),
             Integer<TFont>(QStringLiteral("Height"), &TFont::Height, &TFont::SetHeight, std::nullopt),
             String<TFont>(QStringLiteral("Name"), &TFont::Name, &TFont::SetName, AlwaysStored{}),

@@ -24,7 +24,7 @@ bool isWhole(qreal value)
 bool isOpaque32(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied;
+           || format == QImage::Format_ARGB32_Premultiplied;
 }
 
 // Where the painter's own image holds the widget.
@@ -69,8 +69,8 @@ TPaintSurface::TPaintSurface(QPainter &painter, const QSize &size, qreal ratio) 
         // so bits() hands out the very pixels it paints.
         QImage &target = *place->image;
         const QRect &rect = place->rect;
-        uchar *const origin =
-            target.bits() + qsizetype(rect.top()) * target.bytesPerLine() + qsizetype(rect.left()) * 4;
+        uchar *const origin = target.bits() + qsizetype(rect.top()) * target.bytesPerLine()
+                              + qsizetype(rect.left()) * 4;
         m_image = QImage(origin, rect.width(), rect.height(), target.bytesPerLine(), QImage::Format_RGB32);
         m_image.setDevicePixelRatio(place->ratio);
         m_inPlace = true;

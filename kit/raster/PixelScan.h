@@ -87,7 +87,7 @@ struct Avx2Lanes
 // more that ends at the last pixel and overlaps the step before it. A run is
 // some fifty pixels, too short for a loop that first aligns and then
 // finishes pixel by pixel to pay back its branches.
-template <typename Lanes>
+template<typename Lanes>
 void FillRun(QRgb *pixels, int count, QRgb value)
 {
     constexpr int n = Lanes::Count;
@@ -109,7 +109,7 @@ using BaselineLanes = OneLane;
 
 // Bit i set for each of Lanes::Count pixels from `at` that is open (or,
 // with Open false, closed).
-template <typename Lanes, bool IsOpen>
+template<typename Lanes, bool IsOpen>
 unsigned Hits(const QRgb *line, int at, const Open &open)
 {
     constexpr unsigned all = (1u << Lanes::Count) - 1;
@@ -119,7 +119,7 @@ unsigned Hits(const QRgb *line, int at, const Open &open)
 
 // The first pixel in [x, end) that is open (or closed), or end if none is.
 // line[0] to line[end - 1] must be readable.
-template <typename Lanes, bool IsOpen>
+template<typename Lanes, bool IsOpen>
 int FindForward(const QRgb *line, int x, int end, const Open &open)
 {
     constexpr int n = Lanes::Count;
@@ -145,7 +145,7 @@ int FindForward(const QRgb *line, int x, int end, const Open &open)
 
 // The last pixel in [0, x) that is open (or closed), or -1 if none is.
 // line[0] to line[width - 1] must be readable, and x <= width.
-template <typename Lanes, bool IsOpen>
+template<typename Lanes, bool IsOpen>
 int FindBackward(const QRgb *line, int x, int width, const Open &open)
 {
     constexpr int n = Lanes::Count;

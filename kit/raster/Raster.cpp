@@ -68,7 +68,7 @@ Wide floorDiv(Wide n, Wide d)
 // written whole, so a pixel costs a few vector steps rather than a branch.
 // The test is taken by value: the pixels written are QRgb as its fields are,
 // and a copy of its own lets the compiler keep them in registers.
-template <typename Lanes>
+template<typename Lanes>
 int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open open)
 {
     using namespace PixelScan;
@@ -90,10 +90,10 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open open)
     {
         int y;
         int x;
-        int end; // line[x] to line[end - 1] were open when it was pushed
-        bool leftKnown; // line[x - 1] was closed then (closed pixels stay so)
+        int end;         // line[x] to line[end - 1] were open when it was pushed
+        bool leftKnown;  // line[x - 1] was closed then (closed pixels stay so)
         bool rightKnown; // and line[end] was
-        Run from; // the run that pushed it, on the row above or below
+        Run from;        // the run that pushed it, on the row above or below
     };
     std::vector<Run> runs;
     runs.reserve(std::size_t(height)); // a convex area's worth, allocated once
@@ -152,8 +152,7 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, const PixelScan::Open open)
 
 #if defined(KIT_HAVE_AVX2_LANES)
 // The whole fill compiled for AVX2, its scans inlined into it.
-[[gnu::target("avx2"), gnu::flatten]] int spanFillAvx2(QImage &image, QPoint seed, QRgb fill,
-                                                         PixelScan::Open open)
+[[gnu::target("avx2"), gnu::flatten]] int spanFillAvx2(QImage &image, QPoint seed, QRgb fill, PixelScan::Open open)
 {
     return spanFill<PixelScan::Avx2Lanes>(image, seed, fill, open);
 }
@@ -178,8 +177,7 @@ int spanFill(QImage &image, QPoint seed, QRgb fill, PixelScan::Open open)
 // end the caller started from.
 struct Line
 {
-    Line(QPoint from, QPoint to)
-        : xMajor(std::abs(qint64(to.x()) - from.x()) >= std::abs(qint64(to.y()) - from.y()))
+    Line(QPoint from, QPoint to) : xMajor(std::abs(qint64(to.x()) - from.x()) >= std::abs(qint64(to.y()) - from.y()))
     {
         a0 = xMajor ? from.x() : from.y();
         b0 = xMajor ? from.y() : from.x();
@@ -258,7 +256,7 @@ void drawStamped(QImage &image, const Line &line, const Pen &pen, QRgb pixel)
     const qint64 minorExtent = xMajor ? image.height() : image.width();
     const int before = pen.before, after = pen.after, width = pen.width;
     const bool inside = first - before >= 0 && last + after < extent && minorLow - before >= 0
-        && minorHigh + after < minorExtent;
+                        && minorHigh + after < minorExtent;
     const auto at = [&](qint64 x, qint64 y) -> QRgb & { return reinterpret_cast<QRgb *>(bits + y * stride)[x]; };
     if (inside && width == 1 && xMajor) {
         walk([&](qint64 a, qint64 m) { at(a, m) = pixel; });
@@ -326,12 +324,12 @@ void drawRuns(QImage &image, const Line &line, const Pen &pen, QRgb pixel)
         if (line.xMajor) {
             // Steps whose minor coordinate lies in [y - after, y + before].
             const bool rising = line.db >= 0;
-            const qint64 from = firstStep([&](qint64 a) {
-                return rising ? line.MinorAt(a) >= y - after : line.MinorAt(a) <= y + before;
-            });
+            const qint64 from = firstStep(
+                [&](qint64 a) { return rising ? line.MinorAt(a) >= y - after : line.MinorAt(a) <= y + before; });
             const qint64 to = firstStep([&](qint64 a) {
-                return rising ? line.MinorAt(a) > y + before : line.MinorAt(a) < y - after;
-            }) - 1;
+                                  return rising ? line.MinorAt(a) > y + before : line.MinorAt(a) < y - after;
+                              })
+                              - 1;
             if (from > to)
                 continue;
             left = from - before;

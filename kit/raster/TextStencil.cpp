@@ -10,8 +10,7 @@
 TTextStencil::TTextStencil(const QString &text, const QFont &font, const QFontMetrics &metrics)
     : m_text(text), m_font(font), m_width(metrics.horizontalAdvance(text)), m_height(metrics.height()),
       m_ascent(metrics.ascent())
-{
-}
+{}
 
 const std::vector<TTextStencil::Run> &TTextStencil::draw()
 {

@@ -17,10 +17,11 @@ struct TQtOption
     bool takesValue;
 };
 constexpr TQtOption QtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},        {"qwindowtitle", true},  {"reverse", false},
-    {"session", true},         {"display", true},            {"geometry", true},      {"style", true},
-    {"stylesheet", true},      {"widgetcount", false},
+    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},       {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"reverse", false},           {"session", true},
+    {"display", true},      {"geometry", true},           {"style", true},
+    {"stylesheet", true},   {"widgetcount", false},
 };
 
 } // namespace

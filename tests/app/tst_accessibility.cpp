@@ -126,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(tree.at(11), "  " + text + " Capital");
         QCOMPARE(tree.at(12), "  " + text + " Sacramento <label Capital>");
         QCOMPARE(tree.at(26), "  " + text + " 31 <label Entered Union Rank>");
-        QVERIFY2(description.startsWith(QStringLiteral("Nickname: \"Golden State\". Total Area: ")), qPrintable(description));
+        QVERIFY2(description.startsWith(QStringLiteral("Nickname: \"Golden State\". Total Area: ")),
+                 qPrintable(description));
         QVERIFY(description.contains(QStringLiteral(" Capital: Sacramento. ")));
         QVERIFY(description.endsWith(QStringLiteral(" Entered Union Rank: 31.")));
     }
@@ -139,7 +140,7 @@ private Q_SLOTS:
     {
         QAccessibleInterface *map = iface(fPelmoraMain->tarvVarnel1);
         const QList<QAccessibleInterface *> objects{map->child(int(TUSState::Kansas)), iface(fPelmoraMain->btnToggle),
-                                                     iface(fPelmoraMain->btnAbout), iface(fPelmoraMain->btnClose)};
+                                                    iface(fPelmoraMain->btnAbout), iface(fPelmoraMain->btnClose)};
         QStringList seen;
         map->child(int(TUSState::Texas))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         whileModal([&](TForm &facts) {
@@ -180,7 +181,8 @@ private Q_SLOTS:
         QVERIFY(has(hex(QAccessible::Graphic) + " " + QString::fromUtf8(AboutSettings::Business)));
         QVERIFY(has(hex(QAccessible::Link) + " " + QString::fromUtf8(AboutSettings::BookTitle) + " [press]"));
         QVERIFY(!tree.join(u'\n').contains(QStringLiteral("not its parent")));
-        QCOMPARE(tree.filter(QRegularExpression(QStringLiteral("^ *%1 $").arg(hex(QAccessible::Graphic)))), QStringList());
+        QCOMPARE(tree.filter(QRegularExpression(QStringLiteral("^ *%1 $").arg(hex(QAccessible::Graphic)))),
+                 QStringList());
         QCOMPARE(tree.filter(hex(QAccessible::Pane)).size(), 3);
         QCOMPARE(tree.filter(hex(QAccessible::PageTab)).size(), 3);
 

@@ -94,7 +94,8 @@ private Q_SLOTS:
         QCOMPARE(map->Height(), 507);
         for (const TUSStateInfo &row : USStates) {
             QCOMPARE(map->StateColor(row.state), row.mainWindowColor);
-            QCOMPARE(map->StateClick(row.state).Name(), QLatin1String("tarvVarnel1") + row.key + QLatin1String("Click"));
+            QCOMPARE(map->StateClick(row.state).Name(),
+                     QLatin1String("tarvVarnel1") + row.key + QLatin1String("Click"));
         }
         QCOMPARE(map->Color(), clBtnFace);
     }
@@ -275,7 +276,6 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), buttons.at((first + i) % 3));
         }
     }
-
 };
 
 PELMORA_TEST_MAIN(TestMainWindow)

@@ -89,12 +89,12 @@ inline QString Mismatch(int role, const QFont &font)
 // In initTestCase: a set whose faces this machine lacks is skipped only
 // where the face cannot be had (Liberation Sans 1.x, no longer packaged by
 // current distributions); any other is a missing test package.
-#define PELMORA_REQUIRE_FONT_SET()                                                                                    \
-    do {                                                                                                              \
-        const QString missing = FontSet::Missing();                                                                   \
-        if (missing == QLatin1String("liberation1"))                                                                  \
-            QSKIP("this machine has no Liberation Sans 1.x, which current distributions no longer package");         \
-        if (!missing.isEmpty())                                                                                       \
-            QFAIL(qPrintable(QStringLiteral("this machine has no %1: install it with scripts/deps.sh test")          \
-                                 .arg(missing)));                                                                     \
+#define PELMORA_REQUIRE_FONT_SET()                                                                             \
+    do {                                                                                                       \
+        const QString missing = FontSet::Missing();                                                            \
+        if (missing == QLatin1String("liberation1"))                                                           \
+            QSKIP("this machine has no Liberation Sans 1.x, which current distributions no longer package");   \
+        if (!missing.isEmpty())                                                                                \
+            QFAIL(qPrintable(                                                                                  \
+                QStringLiteral("this machine has no %1: install it with scripts/deps.sh test").arg(missing))); \
     } while (false)

@@ -42,7 +42,8 @@ QString QLocale::toString(QDate date, const QString &format) const
 // StandardButtons, QWidget *parent, Qt::WindowFlags); a constructor cannot
 // be defined as a forwarder, so it is replaced under its linker name. The
 // enum and the two flag sets travel as plain ints.
-#define PELMORA_MESSAGEBOX_CTOR _ZN11QMessageBoxC1ENS_4IconERK7QStringS3_6QFlagsINS_14StandardButtonEEP7QWidgetS4_IN2Qt10WindowTypeEE
+#define PELMORA_MESSAGEBOX_CTOR \
+    _ZN11QMessageBoxC1ENS_4IconERK7QStringS3_6QFlagsINS_14StandardButtonEEP7QWidgetS4_IN2Qt10WindowTypeEE
 #define PELMORA_STRINGIFY(x) PELMORA_STRINGIFY2(x)
 #define PELMORA_STRINGIFY2(x) #x
 

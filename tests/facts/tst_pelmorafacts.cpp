@@ -67,10 +67,18 @@ QList<std::pair<QString, QString>> labelTexts(const TfStateFacts &f)
 
 QStringList valueTexts(const TfStateFacts &f)
 {
-    return {f.lblNicknameB->Caption(),      f.lblTotalAreaB->Caption(),        f.lblTotalAreaRankB->Caption(),
-            f.lblLandAreaB->Caption(),      f.lblLandAreaRankB->Caption(),     f.lblCapitalB->Caption(),
-            f.lblMottoB->Caption(),         f.lblFlowerB->Caption(),           f.lblBirdB->Caption(),
-            f.lblTreeB->Caption(),          f.lblSongB->Caption(),             f.lblEnteredUnionDateB->Caption(),
+    return {f.lblNicknameB->Caption(),
+            f.lblTotalAreaB->Caption(),
+            f.lblTotalAreaRankB->Caption(),
+            f.lblLandAreaB->Caption(),
+            f.lblLandAreaRankB->Caption(),
+            f.lblCapitalB->Caption(),
+            f.lblMottoB->Caption(),
+            f.lblFlowerB->Caption(),
+            f.lblBirdB->Caption(),
+            f.lblTreeB->Caption(),
+            f.lblSongB->Caption(),
+            f.lblEnteredUnionDateB->Caption(),
             f.lblEnteredUnionRankB->Caption()};
 }
 
@@ -379,7 +387,10 @@ void TestStateFactsWindow::textsKeepApartInTheFace()
             whole(value, valueInk);
             if (captionInk.right() >= valueInk.left())
                 problems << QStringLiteral("%1 ends at %2, %3 starts at %4")
-                                .arg(caption->Name()).arg(captionInk.right()).arg(value->Name()).arg(valueInk.left());
+                                .arg(caption->Name())
+                                .arg(captionInk.right())
+                                .arg(value->Name())
+                                .arg(valueInk.left());
         }
     });
     QVERIFY(shown.freed);

@@ -16,12 +16,12 @@
 #include "TestMain.h"
 
 #include <QAccessible>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -160,10 +160,9 @@ void tst_Learn::roundByMouse()
     QCOMPARE(f->Caption(), QStringLiteral("Learn the States"));
     QCOMPARE(f->Page(), TfLearn::TPage::Start);
     QVERIFY(!QFile::exists(progressPath())); // nothing is written before an answer
-    TRadioButton *radio = QList<TRadioButton *>{f->rbFind, f->rbName, f->rbCapitals, f->rbSymbols, f->rbCompare,
-                                                f->rbMixed}[QStringList{"find", "name", "capitals", "symbols",
-                                                                        "compare", "mixed"}
-                                                                .indexOf(kind)];
+    TRadioButton *radio = QList<TRadioButton *>{f->rbFind,    f->rbName,    f->rbCapitals,
+                                                f->rbSymbols, f->rbCompare, f->rbMixed}
+        [QStringList{"find", "name", "capitals", "symbols", "compare", "mixed"}.indexOf(kind)];
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
     QVERIFY(radio->Checked());
     f->spnQuestions->SetValue(4);
@@ -338,8 +337,9 @@ void tst_Learn::commandLine_data()
     QTest::newRow("mixed, 50") << QStringList{"--questions=50", "--learn=mixed"} << "" << true << true << -1 << 50;
     QTest::newRow("progress") << QStringList{"--learn=progress"} << "" << true << false << -1 << 10;
     QTest::newRow("learn, 1") << QStringList{"--learn", "--questions", "1"} << "" << true << false << -1 << 1;
-    QTest::newRow("unknown kind") << QStringList{"--learn=flags"} << "--learn takes one of find, name, capitals, "
-                                                                     "symbols, compare, mixed, progress, not 'flags'."
+    QTest::newRow("unknown kind") << QStringList{"--learn=flags"}
+                                  << "--learn takes one of find, name, capitals, "
+                                     "symbols, compare, mixed, progress, not 'flags'."
                                   << false << false << -1 << 0;
     QTest::newRow("case") << QStringList{"--learn=Find"} << "not 'Find'" << false << false << -1 << 0;
     QTest::newRow("0 questions") << QStringList{"--learn", "--questions", "0"}
@@ -353,10 +353,10 @@ void tst_Learn::commandLine_data()
     QTest::newRow("reset") << QStringList{"--reset-progress"} << "" << false << false << -1 << 10;
     QTest::newRow("report and learn") << QStringList{"--progress-report=a.csv", "--learn"} << "one at a time" << false
                                       << false << -1 << 0;
-    QTest::newRow("reset and report") << QStringList{"--reset-progress", "--progress-report=a.csv"}
-                                      << "one at a time" << false << false << -1 << 0;
-    QTest::newRow("report, no file") << QStringList{"--progress-report="} << "the name of a .csv or .html file"
-                                     << false << false << -1 << 0;
+    QTest::newRow("reset and report") << QStringList{"--reset-progress", "--progress-report=a.csv"} << "one at a time"
+                                      << false << false << -1 << 0;
+    QTest::newRow("report, no file") << QStringList{"--progress-report="} << "the name of a .csv or .html file" << false
+                                     << false << -1 << 0;
 }
 
 void tst_Learn::commandLine()

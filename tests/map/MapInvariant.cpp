@@ -30,8 +30,7 @@ QString hex(QRgb color)
 } // namespace
 
 MapInvariant::MapInvariant(QSize size, qreal ratio, QRgb background, const TCanvas &canvas)
-    : m_ratio(ratio), m_background(background), m_lines(MapAreas::DrawLines(size, background, ratio)),
-      m_areas(m_lines)
+    : m_ratio(ratio), m_background(background), m_lines(MapAreas::DrawLines(size, background, ratio)), m_areas(m_lines)
 {
     for (const TStateDrawing &drawing : StatePaintOrder) {
         const QSize extent = canvas.TextExtent(StateInfo(drawing.state).label.toString());
@@ -101,7 +100,10 @@ QString MapInvariant::Leaks(const QImage &surface, const Colors &colors, bool la
 {
     if (surface.size() != m_areas.Size())
         return QStringLiteral("the surface is %1x%2 device pixels, the lines %3x%4")
-            .arg(surface.width()).arg(surface.height()).arg(m_areas.Size().width()).arg(m_areas.Size().height());
+            .arg(surface.width())
+            .arg(surface.height())
+            .arg(m_areas.Size().width())
+            .arg(m_areas.Size().height());
     const auto colorOf = [&colors](TUSState state) { return ColorToQRgb(colors[std::size_t(state)]) & RGB_MASK; };
     // What each area must show, looked up once rather than per pixel.
     std::vector<QRgb> expectedIn(std::size_t(m_areas.Count()));
@@ -119,11 +121,12 @@ QString MapInvariant::Leaks(const QImage &surface, const Colors &colors, bool la
             const QRgb expected = area == Areas::Line ? line : expectedIn[std::size_t(area)];
             if (actual == expected)
                 continue;
-            const bool label = labels && ((actual == White && glyphAt(x, y))
-                                          || std::any_of(m_boxes.begin(), m_boxes.end(), [&](const LabelBox &b) {
-                                                 return b.box.contains(x, y)
-                                                     && (actual == White || actual == colorOf(b.state));
-                                             }));
+            const bool label = labels
+                               && ((actual == White && glyphAt(x, y))
+                                   || std::any_of(m_boxes.begin(), m_boxes.end(), [&](const LabelBox &b) {
+                                          return b.box.contains(x, y)
+                                                 && (actual == White || actual == colorOf(b.state));
+                                      }));
             if (label)
                 continue;
             if (count++ < 8)
@@ -142,14 +145,18 @@ QString MapInvariant::Leaks(const QImage &surface, const Colors &colors, bool la
             if (!glyph) {
                 ++count;
                 problems << QStringLiteral("no white glyph in %1's label box at device %2,%3")
-                                .arg(keyOf(b.state)).arg(b.box.left()).arg(b.box.top());
+                                .arg(keyOf(b.state))
+                                .arg(b.box.left())
+                                .arg(b.box.top());
             }
         }
     }
     if (!count)
         return {};
     return QStringLiteral("at ratio %1, %2 pixels or labels wrong: %3")
-        .arg(m_ratio).arg(count).arg(problems.join(QStringLiteral("; ")));
+        .arg(m_ratio)
+        .arg(count)
+        .arg(problems.join(QStringLiteral("; ")));
 }
 
 MapInvariant::Owners MapInvariant::owners(const Areas &areas, QStringList &problems) const
@@ -159,7 +166,10 @@ MapInvariant::Owners MapInvariant::owners(const Areas &areas, QStringList &probl
         for (const TMapPoint &seed : drawing.seeds) {
             const std::optional<QPoint> at = seedPixel(areas, QPoint(seed.x, seed.y));
             QString where = QStringLiteral("%1's seed %2,%3 at ratio %4")
-                                .arg(keyOf(drawing.state)).arg(seed.x).arg(seed.y).arg(m_ratio);
+                                .arg(keyOf(drawing.state))
+                                .arg(seed.x)
+                                .arg(seed.y)
+                                .arg(m_ratio);
             if (!at) {
                 problems << where + QStringLiteral(" has no open device pixel");
                 continue;
@@ -223,5 +233,9 @@ QString MapInvariant::describe(int x, int y) const
     if (m_ratio == 1.0)
         return QStringLiteral("%1,%2 (%3)").arg(x).arg(y).arg(what);
     return QStringLiteral("device %1,%2 (logical %3,%4; %5)")
-        .arg(x).arg(y).arg(x / m_ratio, 0, 'f', 1).arg(y / m_ratio, 0, 'f', 1).arg(what);
+        .arg(x)
+        .arg(y)
+        .arg(x / m_ratio, 0, 'f', 1)
+        .arg(y / m_ratio, 0, 'f', 1)
+        .arg(what);
 }

@@ -258,10 +258,10 @@ void tst_FocusRing::moveRepaintsOnlyTheTwoStates()
     QVERIFY(!m_map->regions.isEmpty());
     const QRegion allowed = QRegion(bandBounds(Kansas)) + bandBounds(Missouri);
     for (const QRegion &region : std::as_const(m_map->regions))
-        QVERIFY2((region - allowed).isEmpty(), qPrintable(QStringLiteral("repainted %1 rectangles around %2")
-                                                             .arg(region.rectCount())
-                                                             .arg(where(region.boundingRect().x(),
-                                                                        region.boundingRect().y()))));
+        QVERIFY2((region - allowed).isEmpty(),
+                 qPrintable(QStringLiteral("repainted %1 rectangles around %2")
+                                .arg(region.rectCount())
+                                .arg(where(region.boundingRect().x(), region.boundingRect().y()))));
     const QImage moved = shown();
     m_map->Refresh();
     QVERIFY(m_map->paints > paints);

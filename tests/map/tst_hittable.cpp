@@ -75,8 +75,8 @@ const char HitReference[] = R"(
 
 std::optional<THitRect> intersection(const THitRect &a, const THitRect &b)
 {
-    const THitRect r{std::max(a.left, b.left), std::min(a.right, b.right),
-                     std::max(a.top, b.top), std::min(a.bottom, b.bottom)};
+    const THitRect r{std::max(a.left, b.left), std::min(a.right, b.right), std::max(a.top, b.top),
+                     std::min(a.bottom, b.bottom)};
     if (r.left > r.right || r.top > r.bottom)
         return std::nullopt;
     return r;
@@ -172,8 +172,7 @@ void tst_HitTable::testOrder()
         QStringView label = StateInfo(s).label;
         return label.startsWith(u"<-- ") ? label.mid(4) : label;
     };
-    std::sort(rest.begin(), rest.end(),
-              [&](TUSState a, TUSState b) { return abbreviation(a) < abbreviation(b); });
+    std::sort(rest.begin(), rest.end(), [&](TUSState a, TUSState b) { return abbreviation(a) < abbreviation(b); });
     const QList<TUSState> expected = QList<TUSState>{TUSState::Alaska, TUSState::Hawaii} + rest;
 
     QList<TUSState> order;
@@ -228,9 +227,9 @@ void tst_HitTable::noPointInThreeStates()
             for (qsizetype k = j + 1; k < rects.size(); ++k) {
                 if (rects[k].state == rects[i].state || rects[k].state == rects[j].state)
                     continue;
-                QVERIFY2(!intersection(*ij, rects[k].rect),
-                         qPrintable(keyOf(rects[i].state) + u'/' + keyOf(rects[j].state) + u'/'
-                                    + keyOf(rects[k].state)));
+                QVERIFY2(
+                    !intersection(*ij, rects[k].rect),
+                    qPrintable(keyOf(rects[i].state) + u'/' + keyOf(rects[j].state) + u'/' + keyOf(rects[k].state)));
             }
         }
     }
@@ -239,9 +238,8 @@ void tst_HitTable::noPointInThreeStates()
 // California's rectangles are tried 6a to 6d; 6a meets 6c and 6c meets 6d.
 void tst_HitTable::californiaOverlapsItself()
 {
-    const auto california = std::find_if(HitTable.begin(), HitTable.end(), [](const THitEntry &e) {
-        return e.state == TUSState::California;
-    });
+    const auto california = std::find_if(HitTable.begin(), HitTable.end(),
+                                         [](const THitEntry &e) { return e.state == TUSState::California; });
     QVERIFY(california != HitTable.end());
     const std::span<const THitRect> rects = california->rects;
     const char *const names[] = {"6a", "6b", "6c", "6d"};

@@ -122,11 +122,10 @@ private Q_SLOTS:
                                 << raised;
         };
         const auto without = [](const char *name, QPoint at, TUSState silent, Hit raised) {
-            QTest::newRow(name) << at << Handlers::AllButOne << silent << Qt::LeftButton
-                                << Qt::KeyboardModifiers() << raised;
+            QTest::newRow(name) << at << Handlers::AllButOne << silent << Qt::LeftButton << Qt::KeyboardModifiers()
+                                << raised;
         };
-        const auto button = [](const char *name, QPoint at, Qt::MouseButton b, Qt::KeyboardModifiers m,
-                               Hit raised) {
+        const auto button = [](const char *name, QPoint at, Qt::MouseButton b, Qt::KeyboardModifiers m, Hit raised) {
             QTest::newRow(name) << at << Handlers::All << Alabama << b << m << raised;
         };
 
@@ -189,8 +188,8 @@ private Q_SLOTS:
 
         QTest::newRow("no handlers, AK") << QPoint(76, 410) << Handlers::None << Alabama << Qt::LeftButton
                                          << Qt::KeyboardModifiers() << Hit();
-        QTest::newRow("no handlers, overlap") << QPoint(571, 340) << Handlers::None << Alabama
-                                              << Qt::LeftButton << Qt::KeyboardModifiers() << Hit();
+        QTest::newRow("no handlers, overlap")
+            << QPoint(571, 340) << Handlers::None << Alabama << Qt::LeftButton << Qt::KeyboardModifiers() << Hit();
     }
 
     // The event is raised while the button goes down, once, with the map as
@@ -232,12 +231,11 @@ private Q_SLOTS:
             QVERIFY(expected);
             m_rec.clear();
             QTest::mouseClick(m_shown.get(), Qt::LeftButton, {}, QPoint(x, y));
-            QVERIFY2(m_rec.log == QStringList{keyOf(*expected)},
-                     qPrintable(QStringLiteral("%1 at %2,%3 raised [%4]")
-                                    .arg(keyOf(entry.state))
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(m_rec.log.join(u", "))));
+            QVERIFY2(m_rec.log == QStringList{keyOf(*expected)}, qPrintable(QStringLiteral("%1 at %2,%3 raised [%4]")
+                                                                                .arg(keyOf(entry.state))
+                                                                                .arg(x)
+                                                                                .arg(y)
+                                                                                .arg(m_rec.log.join(u", "))));
         }
     }
 
@@ -262,10 +260,10 @@ private Q_SLOTS:
         QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(9, 390));
         QTest::mouseClick(&map, Qt::MiddleButton, {}, QPoint(790, 505));
 
-        const QStringList expected =
-            stateHandlers
-                ? QStringList{"down 76,410", "Alaska", "down 571,340", "Alabama", "down 9,390", "down 790,505"}
-                : QStringList{"down 76,410", "down 571,340", "down 9,390", "down 790,505"};
+        const QStringList expected = stateHandlers
+                                         ? QStringList{"down 76,410", "Alaska",     "down 571,340",
+                                                       "Alabama",     "down 9,390", "down 790,505"}
+                                         : QStringList{"down 76,410", "down 571,340", "down 9,390", "down 790,505"};
         QCOMPARE(m_rec.log, expected);
         for (QObject *sender : std::as_const(m_rec.senders))
             QCOMPARE(sender, static_cast<QObject *>(&map));
@@ -320,8 +318,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(571, 340));
         QCOMPARE(m_rec.log, genericFails ? QStringList{"down 571,340"} : QStringList{"Alabama"});
-        QTRY_COMPARE(m_boxes.texts,
-                     QStringList{genericFails ? QStringLiteral("mouse-down failed") : QStringLiteral("Alabama failed")});
+        QTRY_COMPARE(m_boxes.texts, QStringList{genericFails ? QStringLiteral("mouse-down failed")
+                                                             : QStringLiteral("Alabama failed")});
 
         map.OnMouseDown = nullptr;
         m_rec.clear();

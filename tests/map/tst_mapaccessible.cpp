@@ -82,7 +82,9 @@ private Q_SLOTS:
             names << child->text(QAccessible::Name);
             QCOMPARE(names.last(), StateDisplayName(state));
             QCOMPARE(child->text(QAccessible::Description), StateInfo(state).label.right(2));
-            QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(child->text(QAccessible::Description)).hasMatch());
+            QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]{2}$"))
+                        .match(child->text(QAccessible::Description))
+                        .hasMatch());
             QCOMPARE(child->role(), QAccessible::PushButton);
             QVERIFY(onScreen.contains(child->rect()));
             QCOMPARE(child->parent(), m_iface);
@@ -93,7 +95,8 @@ private Q_SLOTS:
         QStringList sorted = names;
         sorted.sort();
         QCOMPARE(names, sorted);
-        QCOMPARE(stateInterface(m_iface, TUSState::NewHampshire)->text(QAccessible::Name), QStringLiteral("New Hampshire"));
+        QCOMPARE(stateInterface(m_iface, TUSState::NewHampshire)->text(QAccessible::Name),
+                 QStringLiteral("New Hampshire"));
     }
 
     // Each state's click point lies in its own area, where its own
@@ -127,9 +130,11 @@ private Q_SLOTS:
         QTest::addColumn<TUSState>("pressed");
         QTest::addColumn<TUSState>("silent");
         QTest::addColumn<Raised>("raised");
-        QTest::newRow("Delaware silent: Maryland's rectangle") << TUSState::Delaware << TUSState::Delaware << Raised(TUSState::Maryland);
+        QTest::newRow("Delaware silent: Maryland's rectangle")
+            << TUSState::Delaware << TUSState::Delaware << Raised(TUSState::Maryland);
         QTest::newRow("Alaska silent: nothing") << TUSState::Alaska << TUSState::Alaska << Raised();
-        QTest::newRow("Maryland silent: Delaware unaffected") << TUSState::Delaware << TUSState::Maryland << Raised(TUSState::Delaware);
+        QTest::newRow("Maryland silent: Delaware unaffected")
+            << TUSState::Delaware << TUSState::Maryland << Raised(TUSState::Delaware);
     }
 
     void pressFallsThrough()

@@ -26,8 +26,8 @@ std::vector<Seed> allSeeds()
     std::vector<Seed> seeds;
     for (const TStateDrawing &drawing : StatePaintOrder) {
         for (const TMapPoint &p : drawing.seeds) {
-            seeds.push_back({QStringLiteral("%1 at %2,%3").arg(StateInfo(drawing.state).key).arg(p.x).arg(p.y),
-                             QPoint(p.x, p.y)});
+            seeds.push_back(
+                {QStringLiteral("%1 at %2,%3").arg(StateInfo(drawing.state).key).arg(p.x).arg(p.y), QPoint(p.x, p.y)});
         }
     }
     return seeds;

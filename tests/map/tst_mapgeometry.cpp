@@ -268,9 +268,9 @@ void tst_MapGeometry::linesStayInDrawingArea()
         points << QPoint(r.x1, r.y1) << QPoint(r.x2, r.y2);
 
     const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
-        [](QPoint a, QPoint b) { return a.x() < b.x(); });
+                                                  [](QPoint a, QPoint b) { return a.x() < b.x(); });
     const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
-        [](QPoint a, QPoint b) { return a.y() < b.y(); });
+                                                  [](QPoint a, QPoint b) { return a.y() < b.y(); });
     QCOMPARE(minX->x(), 8);
     QCOMPARE(maxX->x(), 778);
     QCOMPARE(minY->y(), 11);
@@ -379,15 +379,13 @@ void tst_MapGeometry::paintOrder()
 {
     using enum TUSState;
     QList<TUSState> expected{
-        Alabama,      Alaska,      Arkansas,      Arizona,      California,  Colorado,
-        Delaware,     Florida,     Georgia,       Hawaii,       Iowa,        Idaho,
-        Illinois,     Indiana,     Kansas,        Kentucky,     Louisiana,   Massachusetts,
-        Maryland,     Maine,       Michigan,      Minnesota,    Missouri,    Mississippi,
-        Montana,      NorthCarolina, NorthDakota, Nebraska,     NewHampshire, NewJersey,
-        NewMexico,    Nevada,      NewYork,       Ohio,         Oklahoma,    Oregon,
-        Pennsylvania, RhodeIsland, SouthCarolina, SouthDakota,  Tennessee,   Texas,
-        Utah,         Virginia,    Vermont,       Washington,   Wisconsin,   WestVirginia,
-        Wyoming,      Connecticut,
+        Alabama,   Alaska,        Arkansas,    Arizona,  California,   Colorado,    Delaware,      Florida,
+        Georgia,   Hawaii,        Iowa,        Idaho,    Illinois,     Indiana,     Kansas,        Kentucky,
+        Louisiana, Massachusetts, Maryland,    Maine,    Michigan,     Minnesota,   Missouri,      Mississippi,
+        Montana,   NorthCarolina, NorthDakota, Nebraska, NewHampshire, NewJersey,   NewMexico,     Nevada,
+        NewYork,   Ohio,          Oklahoma,    Oregon,   Pennsylvania, RhodeIsland, SouthCarolina, SouthDakota,
+        Tennessee, Texas,         Utah,        Virginia, Vermont,      Washington,  Wisconsin,     WestVirginia,
+        Wyoming,   Connecticut,
     };
     expected.removeOne(Connecticut);
     expected.removeOne(RhodeIsland);
@@ -473,14 +471,14 @@ void tst_MapGeometry::labelsOutsideTheOutline()
         for (TMapPoint label : d.labels) {
             rightmost = std::max(rightmost, label.x);
             const bool inInset = std::any_of(MapInsets.begin(), MapInsets.end(),
-                [label](const TInsetRect &r) { return insideInset(r, label); });
+                                             [label](const TInsetRect &r) { return insideInset(r, label); });
             if (!insideOutline(label) && !inInset)
                 outside << d.state;
         }
     }
     std::sort(outside.begin(), outside.end());
-    QCOMPARE(outside, QList<TUSState>({Connecticut, Delaware, Massachusetts, NewHampshire,
-                                       NewJersey, RhodeIsland, Vermont}));
+    QCOMPARE(outside,
+             QList<TUSState>({Connecticut, Delaware, Massachusetts, NewHampshire, NewJersey, RhodeIsland, Vermont}));
     QCOMPARE(rightmost, 754);
 }
 

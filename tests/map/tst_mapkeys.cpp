@@ -129,9 +129,9 @@ private Q_SLOTS:
     {
         m_map->TakeFocus();
         QTest::keyClicks(m_map, QStringLiteral("kan"));
-        for (const auto &[key, to] : {std::pair(Qt::Key_Right, Missouri), std::pair(Qt::Key_Left, Kansas),
-                                      std::pair(Qt::Key_Up, Nebraska), std::pair(Qt::Key_Down, Kansas),
-                                      std::pair(Qt::Key_Down, Oklahoma)}) {
+        for (const auto &[key, to] :
+             {std::pair(Qt::Key_Right, Missouri), std::pair(Qt::Key_Left, Kansas), std::pair(Qt::Key_Up, Nebraska),
+              std::pair(Qt::Key_Down, Kansas), std::pair(Qt::Key_Down, Oklahoma)}) {
             QTest::keyClick(m_map, key);
             QCOMPARE(keyOf(m_map->CurrentState()), keyOf(to));
         }
@@ -152,8 +152,7 @@ private Q_SLOTS:
             // QTest::toString hands over a string of its own.
             const std::unique_ptr<char[]> name(QTest::toString(Qt::Key(key)));
             QTest::addRow("%s on Texas", name.get()) << key << Texas << Alaska << Raised(Texas);
-            QTest::addRow("%s on a silent Delaware", name.get())
-                << key << Delaware << Delaware << Raised(Maryland);
+            QTest::addRow("%s on a silent Delaware", name.get()) << key << Delaware << Delaware << Raised(Maryland);
             QTest::addRow("%s on a silent Alaska", name.get()) << key << Alaska << Alaska << Raised();
         }
     }
@@ -181,9 +180,8 @@ private Q_SLOTS:
     void failingHandler()
     {
         MessageBoxCloser boxes;
-        m_map->SetStateClick(Texas, TNotifyEvent(m_map, [](TObject *) {
-                                 throw Exception(QStringLiteral("no facts today"));
-                             }));
+        m_map->SetStateClick(Texas,
+                             TNotifyEvent(m_map, [](TObject *) { throw Exception(QStringLiteral("no facts today")); }));
         const TMapPoint at = ClickPoint(Texas);
         QTest::mouseClick(m_map, Qt::LeftButton, {}, QPoint(at.x, at.y));
         QTRY_COMPARE(boxes.texts, QStringList{"no facts today"});

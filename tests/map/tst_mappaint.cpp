@@ -117,7 +117,10 @@ QString difference(const QImage &actual, const QImage &expected)
 {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     int count = 0;
     QString first;
     for (int y = 0; y < actual.height(); ++y) {
@@ -126,7 +129,9 @@ QString difference(const QImage &actual, const QImage &expected)
                 continue;
             if (count++ == 0)
                 first = QStringLiteral("%1,%2 is %3, expected %4")
-                            .arg(x).arg(y).arg(hex(actual.pixel(x, y)), hex(expected.pixel(x, y)));
+                            .arg(x)
+                            .arg(y)
+                            .arg(hex(actual.pixel(x, y)), hex(expected.pixel(x, y)));
         }
     }
     return count ? QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first) : QString();
@@ -470,8 +475,9 @@ void TestMapPaint::defaultsShown()
         for (int y = b.box.top(); y <= b.box.bottom(); ++y) {
             for (int x = b.box.left(); x <= b.box.right(); ++x) {
                 const QRgb p = map.pixel(x, y);
-                QVERIFY2(p == White || p == silver,
-                         qPrintable(QStringLiteral("%1 label: %2,%3 is %4").arg(keyOf(b.state)).arg(x).arg(y).arg(hex(p))));
+                QVERIFY2(
+                    p == White || p == silver,
+                    qPrintable(QStringLiteral("%1 label: %2,%3 is %4").arg(keyOf(b.state)).arg(x).arg(y).arg(hex(p))));
                 white += p == White;
             }
         }
@@ -592,8 +598,8 @@ void TestMapPaint::matchesGolden()
     if (labels && !drawLabels) {
         const FontSet::Face face = FontSet::Resolved(TtarvVarnel().Canvas().Font().ToQFont());
         if (face.family != QLatin1String("Liberation Sans") || face.Major() != 1)
-            QSKIP(qPrintable(QStringLiteral("the labels are drawn in %1, not the face of %2")
-                                 .arg(face.ToString(), file)));
+            QSKIP(qPrintable(
+                QStringLiteral("the labels are drawn in %1, not the face of %2").arg(face.ToString(), file)));
     }
     const QImage actual = labels ? m_defaultWithLabels : m_defaultWithoutLabels;
     QImage golden = rgb32(QImage(QStringLiteral(PELMORA_MAP_DATA_DIR "/") + file));
@@ -614,7 +620,8 @@ void TestMapPaint::matchesGolden()
                                             [x, y](const LabelBox &b) { return b.box.contains(x, y); });
         }
     }
-    const QString where = outsideBoxes ? QStringLiteral("") : QStringLiteral(", all inside label boxes: check the font");
+    const QString where = outsideBoxes ? QStringLiteral("")
+                                       : QStringLiteral(", all inside label boxes: check the font");
     QFAIL(qPrintable(file + ": " + diff + where + saved.arg(saveForInspection(actual, file))));
 }
 

@@ -313,9 +313,8 @@ void tst_StateFacts::textsAreAsciiButForEnye()
     for (const TUSStateInfo &info : USStates) {
         const TStateFacts &facts = factsOf(info.state);
         const std::pair<QStringView, QStringView> texts[] = {
-            {u"Nickname", facts.Nickname}, {u"Capital", facts.Capital},
-            {u"Motto", facts.Motto},       {u"Flower", facts.Flower},
-            {u"Bird", facts.Bird},         {u"Tree", facts.Tree},
+            {u"Nickname", facts.Nickname}, {u"Capital", facts.Capital}, {u"Motto", facts.Motto},
+            {u"Flower", facts.Flower},     {u"Bird", facts.Bird},       {u"Tree", facts.Tree},
             {u"Song", facts.Song},
         };
         for (const auto &[field, text] : texts) {
@@ -347,12 +346,8 @@ void tst_StateFacts::areaRanks()
     QFETCH(bool, land);
     QFETCH(QStringList, outOfOrder);
 
-    const auto area = [land](TUSState s) {
-        return land ? factsOf(s).LandArea : factsOf(s).TotalArea;
-    };
-    const auto rank = [land](TUSState s) {
-        return land ? factsOf(s).LandAreaRank : factsOf(s).TotalAreaRank;
-    };
+    const auto area = [land](TUSState s) { return land ? factsOf(s).LandArea : factsOf(s).TotalArea; };
+    const auto rank = [land](TUSState s) { return land ? factsOf(s).LandAreaRank : factsOf(s).TotalAreaRank; };
 
     QList<int> ranks;
     for (const TUSStateInfo &info : USStates)
@@ -398,8 +393,7 @@ void tst_StateFacts::unionRanksFollowDates()
         for (const TUSStateInfo &b : USStates) {
             const TStateFacts &fa = factsOf(a.state);
             const TStateFacts &fb = factsOf(b.state);
-            if (fa.EnteredUnionDate < fb.EnteredUnionDate
-                && fa.EnteredUnionRank >= fb.EnteredUnionRank)
+            if (fa.EnteredUnionDate < fb.EnteredUnionDate && fa.EnteredUnionRank >= fb.EnteredUnionRank)
                 outOfOrder << pairName(a.state, b.state);
             if (a.state < b.state && fa.EnteredUnionDate == fb.EnteredUnionDate)
                 sameDay << pairName(a.state, b.state);

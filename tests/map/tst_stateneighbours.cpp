@@ -101,9 +101,8 @@ private Q_SLOTS:
         QTest::newRow("Alaska") << Alaska << QList<TUSState>{};
         QTest::newRow("Hawaii") << Hawaii << QList<TUSState>{};
         QTest::newRow("Michigan") << Michigan << QList{Indiana, Ohio, Wisconsin};
-        QTest::newRow("Tennessee") << Tennessee
-                                   << QList{Alabama, Arkansas, Georgia, Kentucky, Mississippi, Missouri, NorthCarolina,
-                                            Virginia};
+        QTest::newRow("Tennessee") << Tennessee << QList{Alabama,     Arkansas, Georgia,       Kentucky,
+                                                         Mississippi, Missouri, NorthCarolina, Virginia};
         QTest::newRow("Missouri") << Missouri
                                   << QList{Arkansas, Illinois, Iowa, Kansas, Kentucky, Nebraska, Oklahoma, Tennessee};
     }

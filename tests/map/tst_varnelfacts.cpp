@@ -19,8 +19,8 @@ namespace {
 // the record stops this from compiling rather than going unchecked.
 QStringList fields(const TStateFacts &facts)
 {
-    const auto &[nickname, totalArea, totalAreaRank, landArea, landAreaRank, capital, motto, flower, bird, tree,
-                 song, enteredUnionDate, enteredUnionRank] = facts;
+    const auto &[nickname, totalArea, totalAreaRank, landArea, landAreaRank, capital, motto, flower, bird, tree, song,
+                 enteredUnionDate, enteredUnionRank] = facts;
     return {nickname.toString(),
             QString::number(totalArea),
             QString::number(totalAreaRank),

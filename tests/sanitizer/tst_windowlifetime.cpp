@@ -98,9 +98,8 @@ private Q_SLOTS:
         const qsizetype widgetsBefore = QApplication::allWidgets().size();
         for (int i = 0; i < Showings; ++i) {
             const Showing shown = showing();
-            QVERIFY2(shown.liveWhileOpen == 1, qPrintable(QStringLiteral("showing %1: %2 windows alive")
-                                                              .arg(i + 1)
-                                                              .arg(shown.liveWhileOpen)));
+            QVERIFY2(shown.liveWhileOpen == 1,
+                     qPrintable(QStringLiteral("showing %1: %2 windows alive").arg(i + 1).arg(shown.liveWhileOpen)));
             QVERIFY2(shown.window.isNull(), qPrintable(QStringLiteral("showing %1 not freed").arg(i + 1)));
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
             QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);

@@ -45,15 +45,12 @@ inline double Contrast(TColor a, TColor b)
 }
 
 inline const Matrix Normal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-inline const Matrix Protanopia{{{0.152286, 1.052583, -0.204868},
-                                {0.114503, 0.786281, 0.099216},
-                                {-0.003882, -0.048116, 1.051998}}};
-inline const Matrix Deuteranopia{{{0.367322, 0.860646, -0.227968},
-                                  {0.280085, 0.672501, 0.047413},
-                                  {-0.011820, 0.042940, 0.968881}}};
-inline const Matrix Tritanopia{{{1.255528, -0.076749, -0.178779},
-                                {-0.078411, 0.930809, 0.147602},
-                                {0.004733, 0.691367, 0.303900}}};
+inline const Matrix Protanopia{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+inline const Matrix Deuteranopia{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+inline const Matrix Tritanopia{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 inline Rgb Seen(const Matrix &vision, TColor color)
 {
@@ -105,15 +102,14 @@ inline double DeltaE2000(const Lab &one, const Lab &two)
     if (!grey)
         hBar = std::abs(h1p - h2p) <= 180 ? hBar / 2 : hBar < 360 ? (hBar + 360) / 2 : (hBar - 360) / 2;
     const double t = 1 - 0.17 * std::cos(radians(hBar - 30)) + 0.24 * std::cos(radians(2 * hBar))
-        + 0.32 * std::cos(radians(3 * hBar + 6)) - 0.20 * std::cos(radians(4 * hBar - 63));
+                     + 0.32 * std::cos(radians(3 * hBar + 6)) - 0.20 * std::cos(radians(4 * hBar - 63));
     const double dTheta = 30 * std::exp(-std::pow((hBar - 275) / 25, 2));
     const double rC = 2 * std::sqrt(pow7(cBarP) / (pow7(cBarP) + pow7(25)));
     const double sL = 1 + 0.015 * std::pow(lBar - 50, 2) / std::sqrt(20 + std::pow(lBar - 50, 2));
     const double sC = 1 + 0.045 * cBarP;
     const double sH = 1 + 0.015 * cBarP * t;
     const double rT = -std::sin(radians(2 * dTheta)) * rC;
-    return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2)
-                     + rT * (dC / sC) * (dH / sH));
+    return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) + rT * (dC / sC) * (dH / sH));
 }
 
 } // namespace ColorVision

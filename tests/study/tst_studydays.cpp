@@ -42,14 +42,13 @@ private Q_SLOTS:
             << QStringList{"2026-02-09 1/0", "2026-02-28 1/1", "2026-03-01 1/0", "2026-03-07 1/0",
                            "2026-03-08 1/1", "2026-03-09 1/0", "2026-03-10 1/0"};
         // The clocks go back at 02:00 on Nov 1: a day of 25 hours.
-        QTest::newRow("fall back")
-            << newYork << "2026-11-02T05:00:00Z"
-            << QStringList{"2026-11-01T03:59:00Z +", // Oct 31, 23:59 EDT
-                           "2026-11-01T04:00:00Z +", // Nov 1, midnight EDT
-                           "2026-11-01T06:30:00Z -", // 01:30 EST, the hour again
-                           "2026-11-02T04:59:00Z +", // Nov 1, 23:59 EST
-                           "2026-11-02T05:00:00Z -"} // Nov 2, midnight EST: now
-            << QStringList{"2026-10-31 1/0", "2026-11-01 2/1", "2026-11-02 0/1"};
+        QTest::newRow("fall back") << newYork << "2026-11-02T05:00:00Z"
+                                   << QStringList{"2026-11-01T03:59:00Z +", // Oct 31, 23:59 EDT
+                                                  "2026-11-01T04:00:00Z +", // Nov 1, midnight EDT
+                                                  "2026-11-01T06:30:00Z -", // 01:30 EST, the hour again
+                                                  "2026-11-02T04:59:00Z +", // Nov 1, 23:59 EST
+                                                  "2026-11-02T05:00:00Z -"} // Nov 2, midnight EST: now
+                                   << QStringList{"2026-10-31 1/0", "2026-11-01 2/1", "2026-11-02 0/1"};
         // Fourteen hours ahead: a UTC morning is the evening there, and the
         // year has turned there first.
         QTest::newRow("far east, new year")
@@ -98,8 +97,7 @@ private Q_SLOTS:
         const QList<TStudyDay> days = StudyDays({}, StudyEpoch, QTimeZone::utc(), 7);
         QCOMPARE(days.size(), 7);
         QCOMPARE(days.first().date, QDate(2026, 2, 24));
-        QVERIFY(std::all_of(days.begin(), days.end(),
-                            [](const TStudyDay &day) { return !day.right && !day.wrong; }));
+        QVERIFY(std::all_of(days.begin(), days.end(), [](const TStudyDay &day) { return !day.right && !day.wrong; }));
     }
 };
 

@@ -86,8 +86,8 @@ private Q_SLOTS:
         const double line = Contrast(color, TMapPainter::LineColor);
         const double black = Contrast(color, clBlack);
         qInfo("%s: luminance %.3f, %.2f:1 to the labels, %.2f:1 to the lines (%s), %.2f:1 to black",
-              qPrintable(Hex(color)), Luminance(LinearOf(color)), label, line,
-              qPrintable(Hex(TMapPainter::LineColor)), black);
+              qPrintable(Hex(color)), Luminance(LinearOf(color)), label, line, qPrintable(Hex(TMapPainter::LineColor)),
+              black);
         QVERIFY2(label >= 4.5, "labels need the contrast of text");
         QVERIFY2(line >= 3, "lines need the contrast of a graphic");
         QVERIFY2(black >= 3, "black lines need the contrast of a graphic");
@@ -135,8 +135,8 @@ private Q_SLOTS:
         for (const TColor window : {clWhite, RGB(0xEF, 0xEF, 0xEF)}) {
             for (const TColor color : {StudyRightColor, StudyWrongColor}) {
                 const double contrast = Contrast(color, window);
-                QVERIFY2(contrast >= 3, qPrintable(Hex(color) + u" on " + Hex(window) + u": "
-                                                   + QString::number(contrast)));
+                QVERIFY2(contrast >= 3,
+                         qPrintable(Hex(color) + u" on " + Hex(window) + u": " + QString::number(contrast)));
             }
         }
     }

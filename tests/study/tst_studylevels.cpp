@@ -38,11 +38,11 @@ private Q_SLOTS:
         QTest::newRow("mixed kinds")
             << QStringList{"Ohio find: ++++", "Ohio capitals capital: ++", "Ohio capitals state: +",
                            "Utah symbols bird: +"}
-            << utc << 2 << true
-            << "Ohio: finding mastered, next in 21 days; capitals learning, due now; symbols new";
-        QTest::newRow("all top box")
-            << QStringList{"Ohio find: ++++", "Ohio capitals capital: ++++", "Ohio capitals state: ++++"} << utc
-            << 5 << false << "Ohio: finding mastered, next in 21 days; capitals mastered, next in 21 days";
+            << utc << 2 << true << "Ohio: finding mastered, next in 21 days; capitals learning, due now; symbols new";
+        QTest::newRow("all top box") << QStringList{"Ohio find: ++++", "Ohio capitals capital: ++++",
+                                                    "Ohio capitals state: ++++"}
+                                     << utc << 5 << false
+                                     << "Ohio: finding mastered, next in 21 days; capitals mastered, next in 21 days";
     }
     void ohio()
     {

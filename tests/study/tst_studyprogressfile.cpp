@@ -181,9 +181,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("what");
-        const QByteArray answer =
-            R"({"id": "6f1c4a2e-1b3d-4c5e-8f70-9a1b2c3d4e5f", "time": "2026-12-17T10:00:00.000Z", )"
-            R"("item": "Oregon capitals capital", "right": true, "given": "Salem"})";
+        const QByteArray
+            answer = R"({"id": "6f1c4a2e-1b3d-4c5e-8f70-9a1b2c3d4e5f", "time": "2026-12-17T10:00:00.000Z", )"
+                     R"("item": "Oregon capitals capital", "right": true, "given": "Salem"})";
         const auto file = [&](const QByteArray &second) -> QByteArray {
             return R"({"format": 1, "answers": [)" + answer + ",\n" + second + R"(], "items": {}})";
         };
@@ -494,7 +494,7 @@ private Q_SLOTS:
         // The two series answer at the same times: in which order two
         // answers of one time are kept is not told.
         QList<QUuid> expected = IdsOf(Answers(QStringLiteral("a"), Each).Answers())
-            + IdsOf(Answers(QStringLiteral("b"), Each).Answers());
+                                + IdsOf(Answers(QStringLiteral("b"), Each).Answers());
         QList<QUuid> saved = IdsOf(Saved(m_folder).Answers());
         std::sort(expected.begin(), expected.end());
         std::sort(saved.begin(), saved.end());

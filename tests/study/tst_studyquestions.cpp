@@ -57,12 +57,18 @@ QStringList partsOf(TUSState state, QStringView TStateFacts::*text)
 QStringView TStateFacts::*symbolOf(TStudyFacet facet)
 {
     switch (facet) {
-    case TF::Nickname: return &TStateFacts::Nickname;
-    case TF::Motto: return &TStateFacts::Motto;
-    case TF::Flower: return &TStateFacts::Flower;
-    case TF::Bird: return &TStateFacts::Bird;
-    case TF::Tree: return &TStateFacts::Tree;
-    default: return &TStateFacts::Song;
+    case TF::Nickname:
+        return &TStateFacts::Nickname;
+    case TF::Motto:
+        return &TStateFacts::Motto;
+    case TF::Flower:
+        return &TStateFacts::Flower;
+    case TF::Bird:
+        return &TStateFacts::Bird;
+    case TF::Tree:
+        return &TStateFacts::Tree;
+    default:
+        return &TStateFacts::Song;
     }
 }
 
@@ -85,9 +91,9 @@ bool alsoRight(const TStudyQuestion &question, TUSState other)
     case TStudyKind::Compare: {
         const TStateFacts &a = StateFactsOf(question.choiceStates.first());
         const TStateFacts &b = StateFactsOf(question.choiceStates.last());
-        return item.facet == TF::Larger ? a.TotalArea == b.TotalArea
-                                        : a.EnteredUnionDate == b.EnteredUnionDate ||
-                                              a.EnteredUnionRank == b.EnteredUnionRank;
+        return item.facet == TF::Larger
+                   ? a.TotalArea == b.TotalArea
+                   : a.EnteredUnionDate == b.EnteredUnionDate || a.EnteredUnionRank == b.EnteredUnionRank;
     }
     default:
         return false;
@@ -129,8 +135,8 @@ private Q_SLOTS:
         QFETCH(bool, known);
         const bool mayType = kind == TStudyKind::Name || facet == TF::Capital;
         const int choiceCount = kind == TStudyKind::Find || (known && mayType) ? 0
-                                : kind == TStudyKind::Compare                 ? 2
-                                                                              : TStudyQuestions::ChoiceCount;
+                                : kind == TStudyKind::Compare                  ? 2
+                                                                               : TStudyQuestions::ChoiceCount;
         int asked = 0;
         for (const TUSStateInfo &info : USStates) {
             const TStudyItem item = itemOf(info.state, kind, facet);
@@ -268,9 +274,9 @@ private Q_SLOTS:
                               << "New Hampshire is marked.";
         QTest::newRow("capital") << itemOf(Oregon, TStudyKind::Capitals, TF::Capital)
                                  << "What is the capital of Oregon?" << "Salem is the capital of Oregon.";
-        QTest::newRow("state of capital") << itemOf(Oregon, TStudyKind::Capitals, TF::StateOfCapital)
-                                          << "Salem is the capital of which state?"
-                                          << "Salem is the capital of Oregon.";
+        QTest::newRow("state of capital")
+            << itemOf(Oregon, TStudyKind::Capitals, TF::StateOfCapital) << "Salem is the capital of which state?"
+            << "Salem is the capital of Oregon.";
         QTest::newRow("nickname") << itemOf(Oregon, TStudyKind::Symbols, TF::Nickname)
                                   << "Which state is nicknamed “Beaver State”?"
                                   << "Oregon is nicknamed “Beaver State”.";
@@ -282,9 +288,9 @@ private Q_SLOTS:
         QTest::newRow("bird, a name") << itemOf(Maryland, TStudyKind::Symbols, TF::Bird)
                                       << "Which state's bird is the Baltimore oriole?"
                                       << "Maryland's bird is the Baltimore oriole.";
-        QTest::newRow("tree, a name later") << itemOf(SouthDakota, TStudyKind::Symbols, TF::Tree)
-                                            << "Which state's tree is the Black Hills spruce?"
-                                            << "South Dakota's tree is the Black Hills spruce.";
+        QTest::newRow("tree, a name later")
+            << itemOf(SouthDakota, TStudyKind::Symbols, TF::Tree) << "Which state's tree is the Black Hills spruce?"
+            << "South Dakota's tree is the Black Hills spruce.";
         QTest::newRow("flower") << itemOf(Alaska, TStudyKind::Symbols, TF::Flower)
                                 << "Which state's flower is the forget-me-not?"
                                 << "Alaska's flower is the forget-me-not.";
@@ -318,7 +324,7 @@ private Q_SLOTS:
     void offersTeach_data()
     {
         QTest::addColumn<TStudyItem>("item");
-        QTest::addColumn<QStringList>("confused"); // states given for it before, wrongly
+        QTest::addColumn<QStringList>("confused");    // states given for it before, wrongly
         QTest::addColumn<QList<TUSState>>("offered"); // all but one is chance when empty
         const TStudyItem maineName = itemOf(Maine, TStudyKind::Name);
         QTest::newRow("Maine: one neighbour, two confused")
@@ -356,8 +362,8 @@ private Q_SLOTS:
             const QList<TUSState> neighbours = TStateNeighbours::Map().Of(info.state);
             if (neighbours.size() < 3)
                 continue;
-            for (const TStudyItem &item : {itemOf(info.state, TStudyKind::Name),
-                                           itemOf(info.state, TStudyKind::Capitals, TF::StateOfCapital)})
+            for (const TStudyItem &item :
+                 {itemOf(info.state, TStudyKind::Name), itemOf(info.state, TStudyKind::Capitals, TF::StateOfCapital)})
                 for (const TUSState offered : make(item).choiceStates)
                     QVERIFY2(offered == info.state || neighbours.contains(offered), qPrintable(item.Key()));
         }
@@ -382,8 +388,7 @@ private Q_SLOTS:
         QTest::newRow("another state") << oregon << "idaho" << false << "Idaho";
         QTest::newRow("another's code") << oregon << "ID" << false << "Idaho";
         QTest::newRow("two words") << itemOf(NewYork, TStudyKind::Name) << "new   york" << true << "NewYork";
-        QTest::newRow("two words run together") << itemOf(NewYork, TStudyKind::Name) << "newyork" << false
-                                                << "newyork";
+        QTest::newRow("two words run together") << itemOf(NewYork, TStudyKind::Name) << "newyork" << false << "newyork";
         QTest::newRow("nothing") << oregon << "   " << false << "";
         QTest::newRow("capital") << salem << "  SALEM " << true << "SALEM";
         QTest::newRow("capital, wrong") << salem << "Boise" << false << "Boise";
@@ -395,8 +400,8 @@ private Q_SLOTS:
         QTest::newRow("Paul alone") << stPaul << "Paul" << false << "Paul";
         QTest::newRow("Santa Fé") << itemOf(NewMexico, TStudyKind::Capitals, TF::Capital) << "santa fé" << true
                                   << "santa fé";
-        QTest::newRow("Salt Lake, short") << itemOf(Utah, TStudyKind::Capitals, TF::Capital) << "Salt Lake" << false
-                                          << "Salt Lake";
+        QTest::newRow("Salt Lake, short")
+            << itemOf(Utah, TStudyKind::Capitals, TF::Capital) << "Salt Lake" << false << "Salt Lake";
         QTest::newRow("Carson City") << itemOf(Nevada, TStudyKind::Capitals, TF::Capital) << "carson  city" << true
                                      << "carson city";
     }

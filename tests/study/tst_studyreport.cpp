@@ -174,8 +174,8 @@ private Q_SLOTS:
                                             "Right", "Wrong", "Next due"}));
         QCOMPARE(rows.mid(1), report.Rows());
         const qsizetype newYork = 1 + 3 * int(TUSState::NewYork), ohio = 1 + 3 * int(TUSState::Ohio);
-        QCOMPARE(rows[newYork], (QStringList{"New York", "find", "", "1", "just started", "2026-03-02 04:00",
-                                             "wrong", "0", "1", "2026-03-02 04:00"}));
+        QCOMPARE(rows[newYork], (QStringList{"New York", "find", "", "1", "just started", "2026-03-02 04:00", "wrong",
+                                             "0", "1", "2026-03-02 04:00"}));
         QCOMPARE(rows[newYork + 1].mid(0, 5), (QStringList{"New York", "capitals", "capital", "0", "new"}));
         QCOMPARE(rows[ohio], (QStringList{"Ohio", "find", "", "0", "new", "", "", "0", "0", ""}));
         QCOMPARE(rows[ohio + 1], (QStringList{"Ohio", "capitals", "capital", "3", "known", "2026-03-03 04:00", "right",
@@ -190,8 +190,9 @@ private Q_SLOTS:
         const TStudyReport report(progressOf(History), daysLater(3.5), NewYork);
         const Page page = ReadPage(report.Html());
         QCOMPARE(page.error, QString());
-        const QSet<QString> known{"html", "head", "meta", "title", "style", "body", "h1", "p", "figure", "img",
-                                  "figcaption", "ul", "li", "span", "table", "thead", "tbody", "tr", "th", "td"};
+        const QSet<QString> known{"html",  "head",   "meta",  "title",      "style", "body", "h1",
+                                  "p",     "figure", "img",   "figcaption", "ul",    "li",   "span",
+                                  "table", "thead",  "tbody", "tr",         "th",    "td"};
         QVERIFY2(known.contains(page.elements), qPrintable(QStringList(page.elements.values()).join(u' ')));
         QCOMPARE(page.title, "Progress report");
         QCOMPARE(page.sources.size(), 1);

@@ -48,11 +48,11 @@ private Q_SLOTS:
         progress.Add(answerTo(findOf(Utah), daysLater(1), true)); // box 3, due day 4
         progress.Add(answerTo(findOf(Utah), daysLater(4), true)); // box 4, due day 11
         progress.Add(answerTo(findOf(Iowa), daysLater(0), true));
-        progress.Add(answerTo(findOf(Iowa), daysLater(1), true)); // box 3, due day 4
-        progress.Add(answerTo(findOf(Ohio), daysLater(0), true)); // box 2, due day 1
+        progress.Add(answerTo(findOf(Iowa), daysLater(1), true));              // box 3, due day 4
+        progress.Add(answerTo(findOf(Ohio), daysLater(0), true));              // box 2, due day 1
         progress.Add(answerTo(findOf(Texas), daysLater(2), false, u"Ohio"_s)); // box 1, due day 2
-        progress.Add(answerTo(findOf(Maine), daysLater(4.5), true)); // box 2, due day 5.5
-        progress.Add(answerTo({Ohio, TStudyKind::Name}, daysLater(0), true)); // another kind
+        progress.Add(answerTo(findOf(Maine), daysLater(4.5), true));           // box 2, due day 5.5
+        progress.Add(answerTo({Ohio, TStudyKind::Name}, daysLater(0), true));  // another kind
 
         const QList<TStudyItem> round = TStudyRound::Choose(progress, TStudyKind::Find, 50, daysLater(5), 7);
         QCOMPARE(round.size(), 50);
@@ -123,9 +123,9 @@ private Q_SLOTS:
     // asks an item; the count grows with each return.
     void askAgain_data()
     {
-        QTest::addColumn<QList<int>>("wrong");   // the questions answered wrong, from 0
-        QTest::addColumn<QList<int>>("asked");   // the items asked, by index
-        QTest::addColumn<QList<int>>("missed");  // the items missed, by index
+        QTest::addColumn<QList<int>>("wrong");  // the questions answered wrong, from 0
+        QTest::addColumn<QList<int>>("asked");  // the items asked, by index
+        QTest::addColumn<QList<int>>("missed"); // the items missed, by index
         QTest::newRow("all right") << QList<int>{} << QList{0, 1, 2, 3, 4} << QList<int>{};
         QTest::newRow("first missed") << QList{0} << QList{0, 1, 2, 0, 3, 4} << QList{0};
         QTest::newRow("fourth missed") << QList{3} << QList{0, 1, 2, 3, 4, 3} << QList{3};
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(round.Number(), 1);
         const QString question = round.Current().text;
         const QDateTime at = daysLater(0.5).toOffsetFromUtc(3600);
-        const TStudyResult boise = round.Answer(int(round.Current().choices.indexOf(u"Boise"_s)) , at);
+        const TStudyResult boise = round.Answer(int(round.Current().choices.indexOf(u"Boise"_s)), at);
         QVERIFY(!boise.IsRight());
         QCOMPARE(round.Answer(round.Current().rightChoice, at).answer.id, boise.answer.id); // asked once
         QCOMPARE(boise.question, question);

@@ -224,7 +224,7 @@ private Q_SLOTS:
         QAccessibleInterface *backTab = iface(pages)->child(1);
         const QString &toggle = QAccessibleActionInterface::toggleAction();
         const QList<QAccessibleInterface *> objects{iface(&w.form), iface(w.mail), iface(w.close), iface(pages),
-                                                     backTab, tabBar, iface(choice)};
+                                                    backTab,        tabBar,        iface(choice)};
         QVERIFY(tabBar->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
 
         TForm modal;
@@ -242,8 +242,7 @@ private Q_SLOTS:
             iface(choice)->actionInterface()->doAction(toggle);
             QCoreApplication::processEvents();
             whileBlocked << QString::number(w.mailClicks) << QString::number(pages->ActivePageIndex())
-                         << QString::number(choice->Checked())
-                         << QString::number(w.form.isVisible())
+                         << QString::number(choice->Checked()) << QString::number(w.form.isVisible())
                          << QString::number(w.form.focusWidget() == pages->tabBar());
             modal.Close();
         });

@@ -20,18 +20,17 @@ namespace {
 
 QStringList picture(QWidget *widget)
 {
-    const TextPicture pictures({{u'.', qRgba(0, 0, 0, 0)},
-                                {u's', ColorToQRgb(clBtnShadow)},
-                                {u'h', ColorToQRgb(clBtnHighlight)}});
+    const TextPicture pictures(
+        {{u'.', qRgba(0, 0, 0, 0)}, {u's', ColorToQRgb(clBtnShadow)}, {u'h', ColorToQRgb(clBtnHighlight)}});
     return pictures.rows(widgetPicture(widget));
 }
 
 std::unique_ptr<QWidget> readBevel(const QString &properties)
 {
     auto parent = std::make_unique<QWidget>();
-    TLayoutReader(QStringLiteral("bevel"),
-                  QStringLiteral("object B: TBevel\nLeft = 0\nTop = 0\nWidth = 5\nHeight = 4\n%1\nend\n")
-                      .arg(properties))
+    TLayoutReader(
+        QStringLiteral("bevel"),
+        QStringLiteral("object B: TBevel\nLeft = 0\nTop = 0\nWidth = 5\nHeight = 4\n%1\nend\n").arg(properties))
         .ReadComponent(parent.get());
     return parent;
 }

@@ -97,10 +97,8 @@ void tst_Density::pictureIsDoubledAsPixelArt()
     shown.fill(Qt::transparent);
     image.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
 
-    QCOMPARE(pixels(shown), (QList<QRgb>{Red, Red, Blue, Blue,
-                                         Red, Red, Red, Blue,
-                                         Red, Red, Red, Red,
-                                         Red, Red, Red, Red}));
+    QCOMPARE(pixels(shown),
+             (QList<QRgb>{Red, Red, Blue, Blue, Red, Red, Red, Blue, Red, Red, Red, Red, Red, Red, Red, Red}));
 }
 
 void tst_Density::glyphHasADoubledFrame()

@@ -51,8 +51,9 @@ void tst_Image::initTestCase()
 std::unique_ptr<QWidget> tst_Image::read(const QString &properties)
 {
     auto parent = std::make_unique<QWidget>();
-    const QString text = QStringLiteral("object I: TImage\n%1\nend\n").arg(properties).replace(
-        QStringLiteral("@PICTURE@"), m_picture);
+    const QString text = QStringLiteral("object I: TImage\n%1\nend\n")
+                             .arg(properties)
+                             .replace(QStringLiteral("@PICTURE@"), m_picture);
     TLayoutReader(QStringLiteral("image"), text).ReadComponent(parent.get());
     return parent;
 }
@@ -86,9 +87,21 @@ void tst_Image::drawsPictureAtTopLeft()
     const auto parent = read(QStringLiteral("Width = 5\nHeight = 3\nPicture = '@PICTURE@'"));
     const QImage shown = widgetPicture(parent->findChild<TImage *>(QStringLiteral("I")));
 
-    const QList<QRgb> expected{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), 0, 0,
-                               qRgb(255, 255, 255), qRgb(255, 255, 255), 0, 0, 0,
-                               0, 0, 0, 0, 0};
+    const QList<QRgb> expected{qRgb(255, 0, 0),
+                               qRgb(0, 255, 0),
+                               qRgb(0, 0, 255),
+                               0,
+                               0,
+                               qRgb(255, 255, 255),
+                               qRgb(255, 255, 255),
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0};
     QList<QRgb> pixels;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {

@@ -121,9 +121,9 @@ private Q_SLOTS:
             roles << form->child(i)->role();
             names << form->child(i)->text(QAccessible::Name);
         }
-        QCOMPARE(roles, (QList<QAccessible::Role>{QAccessible::StaticText, QAccessible::EditableText,
-                                                  QAccessible::RadioButton, QAccessible::RadioButton,
-                                                  QAccessible::SpinBox, QAccessible::Table}));
+        QCOMPARE(roles,
+                 (QList<QAccessible::Role>{QAccessible::StaticText, QAccessible::EditableText, QAccessible::RadioButton,
+                                           QAccessible::RadioButton, QAccessible::SpinBox, QAccessible::Table}));
         QCOMPARE(names.mid(0, 4), (QStringList{"Capital of Oregon?", "Answer", "North", "South"}));
         QCOMPARE(iface(q.question)->relations(QAccessible::Labelled).value(0).first, iface(q.answer));
     }
@@ -250,8 +250,7 @@ private Q_SLOTS:
         QAccessibleInterface *object = iface(c);
         c->SetHint(QStringLiteral("Type a capital"));
         c->SetShowHint(true);
-        QCOMPARE(object->text(QAccessible::Description),
-                 hintStandsIn ? QStringLiteral("Type a capital") : QString());
+        QCOMPARE(object->text(QAccessible::Description), hintStandsIn ? QStringLiteral("Type a capital") : QString());
         c->SetAccessibleDescription(QStringLiteral("Which state's capital is Salem?"));
         QCOMPARE(c->AccessibleDescription(), QStringLiteral("Which state's capital is Salem?"));
         QCOMPARE(object->text(QAccessible::Description), QStringLiteral("Which state's capital is Salem?"));
@@ -336,7 +335,8 @@ private Q_SLOTS:
         QTest::keyClicks(q.answer, typed);
         QCompleter *completer = q.answer->completer();
         QStringList shown;
-        for (bool more = completer->setCurrentRow(0); more; more = completer->setCurrentRow(completer->currentRow() + 1))
+        for (bool more = completer->setCurrentRow(0); more;
+             more = completer->setCurrentRow(completer->currentRow() + 1))
             shown << completer->currentCompletion();
         QCOMPARE(shown, offered);
         QCOMPARE(completer->popup()->isVisible(), !offered.isEmpty());

@@ -127,7 +127,8 @@ void tst_PageControl::onlyPagesGoOnIt()
 {
     QWidget parent;
     QString text = ThreePages;
-    text.replace(QStringLiteral("  object tsOne: TTabSheet"), QStringLiteral("  object lbl: TLabel\n  end\n  object tsOne: TTabSheet"));
+    text.replace(QStringLiteral("  object tsOne: TTabSheet"),
+                 QStringLiteral("  object lbl: TLabel\n  end\n  object tsOne: TTabSheet"));
 
     QVERIFY_THROWS_EXCEPTION(Exception, readPages(&parent, text));
 }

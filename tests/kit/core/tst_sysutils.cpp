@@ -45,7 +45,8 @@ void tst_SysUtils::formatInsertsArguments()
     QCOMPARE(Format(QStringLiteral("%d"), {7}), QStringLiteral("7"));
     QCOMPARE(Format(QStringLiteral("%d"), {-40930}), QStringLiteral("-40930"));
     QCOMPARE(Format(QStringLiteral("%d"), {qint64(1) << 40}), QStringLiteral("1099511627776"));
-    const QString twoArguments = Format(QStringLiteral("%s %s"), {QStringLiteral(" Facts About"), QStringLiteral("Iowa")});
+    const QString twoArguments = Format(QStringLiteral("%s %s"),
+                                        {QStringLiteral(" Facts About"), QStringLiteral("Iowa")});
     QCOMPARE(twoArguments, QStringLiteral(" Facts About Iowa"));
     const QString mixed = Format(QStringLiteral("%s is %d%% %s"), {QStringLiteral("It"), 100, QStringLiteral("done")});
     QCOMPARE(mixed, QStringLiteral("It is 100% done"));

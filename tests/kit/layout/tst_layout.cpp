@@ -171,8 +171,8 @@ private Q_SLOTS:
                    + QString::fromLatin1(properties) + QStringLiteral("  end\n");
         };
         QTest::newRow("edit") << object("Answer: TEdit", "    MaxLength = 20\n    TabOrder = 1\n"
-                                                           "    Text = 'Salem'\n    OnChange = AnswerChange\n"
-                                                           "    OnReturn = AnswerReturn\n");
+                                                         "    Text = 'Salem'\n    OnChange = AnswerChange\n"
+                                                         "    OnReturn = AnswerReturn\n");
         QTest::newRow("edit, own colours") << object("Answer: TEdit", "    Color = clYellow\n"
                                                                       "    Font.Charset = DEFAULT_CHARSET\n"
                                                                       "    Font.Color = clNavy\n"
@@ -192,7 +192,7 @@ private Q_SLOTS:
             << object("Year: TSpinEdit", "    MaxValue = -5\n    MinValue = -10\n    Value = -5\n");
         QTest::newRow("string grid") << object("Scores: TStringGrid", "    ColCount = 3\n    RowCount = 50\n");
         QTest::newRow("bar chart") << object("Days: TBarChart", "    BarTitle = 'Day'\n    TabOrder = 1\n"
-                                                            "    Title = 'Answers in the last 30 days'\n");
+                                                                "    Title = 'Answers in the last 30 days'\n");
     }
 
     void controlsRoundTrip()
@@ -226,22 +226,24 @@ private Q_SLOTS:
         QTest::newRow("missing end") << head + "  Top = 2\n" << 4 << "end";
         QTest::newRow("text after end") << head + "end\nend\n" << 4 << "after";
         QTest::newRow("wrong root class") << QStringLiteral("\nobject Form1: TForm\nend\n") << 2 << "TForm";
-        QTest::newRow("field of another class")
-            << head + "  object Label1: TBitBtn\n  end\nend\n" << 3 << "Label1";
+        QTest::newRow("field of another class") << head + "  object Label1: TBitBtn\n  end\nend\n" << 3 << "Label1";
         // Setters and parents that refuse a value raise plain exceptions; the line is added.
         QTest::newRow("picture that does not load")
-            << head + "  object Image1: TImage\n    Picture = ':/nowhere.xpm'\n  end\nend\n" << 4 << "Picture";
+            << head + "  object Image1: TImage\n    Picture = ':/nowhere.xpm'\n  end\nend\n"
+            << 4 << "Picture";
         QTest::newRow("glyph that does not load")
-            << head + "  object Button1: TBitBtn\n    Glyph = ':/nowhere.xpm'\n  end\nend\n" << 4 << "Glyph";
+            << head + "  object Button1: TBitBtn\n    Glyph = ':/nowhere.xpm'\n  end\nend\n"
+            << 4 << "Glyph";
         QTest::newRow("child a page control cannot hold")
-            << head + "  object Pages: TPageControl\n    object Label2: TLabel\n    end\n  end\nend\n" << 4
-            << "Label2";
+            << head + "  object Pages: TPageControl\n    object Label2: TLabel\n    end\n  end\nend\n"
+            << 4 << "Label2";
         QTest::newRow("number beyond int") << head + "  Left = 2147483648\nend\n" << 3 << "out of range";
         QTest::newRow("negative number beyond int") << head + "  Tag = -2147483649\nend\n" << 3 << "Tag";
         QTest::newRow("colour beyond 32 bits") << head + "  Color = $100000000\nend\n" << 3 << "out of range";
         QTest::newRow("negative colour beyond 32 bits") << head + "  Color = -2147483649\nend\n" << 3 << "Color";
         QTest::newRow("grid beyond its rows")
-            << head + "  object Scores: TStringGrid\n    RowCount = 1001\n  end\nend\n" << 4 << "RowCount";
+            << head + "  object Scores: TStringGrid\n    RowCount = 1001\n  end\nend\n"
+            << 4 << "RowCount";
     }
 
     void faultsNameTheLine()
@@ -272,8 +274,8 @@ private Q_SLOTS:
 
         QTest::newRow("component without a field") << QStringLiteral("component-without-field.layout") << 8
                                                    << QStringLiteral("TLoadedForm has no field Stray");
-        QTest::newRow("fields never created") << QStringLiteral("field-never-created.layout") << 6
-                                              << QStringLiteral("never creates: Pages, Page1");
+        QTest::newRow("fields never created")
+            << QStringLiteral("field-never-created.layout") << 6 << QStringLiteral("never creates: Pages, Page1");
     }
 
     void loaderMatchesComponentsAndFields()
@@ -310,12 +312,13 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("formSize");
 
         constexpr int most = QWIDGETSIZE_MAX;
-        QTest::newRow("most negative")
-            << QStringLiteral("Left = -2147483648\nTop = -2147483648\nWidth = -2147483648\nHeight = -2147483648\n")
-            << QRect(-most, -most, 0, 0) << QSize(2 * TForm::FrameBorder, TForm::CaptionHeight + 2 * TForm::FrameBorder);
-        QTest::newRow("largest")
-            << QStringLiteral("Left = 2147483647\nTop = 2147483647\nWidth = 2147483647\nHeight = 2147483647\n")
-            << QRect(most, most, most, most) << QSize(most, most);
+        QTest::newRow("most negative") << QStringLiteral(
+            "Left = -2147483648\nTop = -2147483648\nWidth = -2147483648\nHeight = -2147483648\n")
+                                       << QRect(-most, -most, 0, 0)
+                                       << QSize(2 * TForm::FrameBorder, TForm::CaptionHeight + 2 * TForm::FrameBorder);
+        QTest::newRow("largest") << QStringLiteral(
+            "Left = 2147483647\nTop = 2147483647\nWidth = 2147483647\nHeight = 2147483647\n")
+                                 << QRect(most, most, most, most) << QSize(most, most);
     }
 
     void keepsExtremeBoundsPlaceable()

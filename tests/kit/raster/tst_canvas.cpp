@@ -31,8 +31,7 @@ TextPicture pictures()
                         {u'b', ColorToQRgb(ColorToRGB(clBtnFace))}});
 }
 
-const QStringList Blank{"........", "........", "........", "........",
-                        "........", "........", "........", "........"};
+const QStringList Blank{"........", "........", "........", "........", "........", "........", "........", "........"};
 
 // A canvas on an 8 x 8 sheet of white paper.
 struct Sheet
@@ -249,7 +248,7 @@ void tst_Canvas::fillRect()
     canvas.FillRect(0, 0, 8, 8);
 
     QCOMPARE(pictures().rows(*canvas.Surface()), (QStringList{"........", ".ooo....", ".ooo....", "........",
-                                           "........", ".....oo.", ".....oo.", ".....oo."}));
+                                                              "........", ".....oo.", ".....oo.", ".....oo."}));
     // TColor keeps red in its low byte.
     QCOMPARE(canvas.Pixels(1, 1), clRed);
     QCOMPARE(canvas.Pixels(8, 1), -1);
@@ -286,8 +285,8 @@ void tst_Canvas::fillRectAnyQRect()
 
 void tst_Canvas::floodFill()
 {
-    QImage image = pictures().image({"........", ".######.", ".#o...#.", ".#...#..",
-                              ".#####..", "........", "........", "........"});
+    QImage image = pictures().image(
+        {"........", ".######.", ".#o...#.", ".#...#..", ".#####..", "........", "........", "........"});
     TCanvas canvas;
     canvas.SetSurface(&image);
 
@@ -302,7 +301,7 @@ void tst_Canvas::floodFill()
     QCOMPARE(canvas.FloodFill(0, 0, clWhite, fsSurface), 42);
 
     QCOMPARE(pictures().rows(*canvas.Surface()), (QStringList{"oooooooo", "o######o", "o#bbbb#o", "o#bbb#oo",
-                                           "o#####oo", "oooooooo", "oooooooo", "oooooooo"}));
+                                                              "o#####oo", "oooooooo", "oooooooo", "oooooooo"}));
 }
 
 void tst_Canvas::textOut_data()
@@ -586,8 +585,12 @@ void tst_Canvas::denseTextKeepsToItsBox()
             if (image.pixel(x, y) != ColorToQRgb(Ink))
                 continue;
             QVERIFY2(box.contains(x, y), qPrintable(QStringLiteral("ink at %1,%2, past the box %3,%4 to %5,%6")
-                                                        .arg(x).arg(y).arg(box.left()).arg(box.top())
-                                                        .arg(box.right()).arg(box.bottom())));
+                                                        .arg(x)
+                                                        .arg(y)
+                                                        .arg(box.left())
+                                                        .arg(box.top())
+                                                        .arg(box.right())
+                                                        .arg(box.bottom())));
             ++inside;
         }
     }

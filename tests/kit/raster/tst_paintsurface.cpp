@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QWidget>
 
-
 namespace {
 
 constexpr QRgb Ground = 0xFF204060;

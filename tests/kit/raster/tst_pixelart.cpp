@@ -44,16 +44,13 @@ void tst_PixelArt::doubled_data()
     QTest::newRow("straight edge stays hard")
         << QStringList{"aab", "aab"} << QStringList{"aaaabb", "aaaabb", "aaaabb", "aaaabb"};
     // A staircase's inner corners are filled in: a diagonal, not steps of two.
-    QTest::newRow("staircase")
-        << QStringList{"ab", "aa"} << QStringList{"aabb", "aaab", "aaaa", "aaaa"};
+    QTest::newRow("staircase") << QStringList{"ab", "aa"} << QStringList{"aabb", "aaab", "aaaa", "aaaa"};
     QTest::newRow("single pixel in a field is rounded, not spread")
-        << QStringList{"aaa", "aba", "aaa"}
-        << QStringList{"aaaaaa", "aaaaaa", "aabbaa", "aabbaa", "aaaaaa", "aaaaaa"};
+        << QStringList{"aaa", "aba", "aaa"} << QStringList{"aaaaaa", "aaaaaa", "aabbaa", "aabbaa", "aaaaaa", "aaaaaa"};
     // A one-pixel diagonal stays one line, its steps joined.
-    QTest::newRow("thin diagonal")
-        << QStringList{"bbbbb", "babbb", "bbabb", "bbbab", "bbbbb"}
-        << QStringList{"bbbbbbbbbb", "bbbbbbbbbb", "bbaabbbbbb", "bbaaabbbbb", "bbbaaabbbb",
-                       "bbbbaaabbb", "bbbbbaaabb", "bbbbbbaabb", "bbbbbbbbbb", "bbbbbbbbbb"};
+    QTest::newRow("thin diagonal") << QStringList{"bbbbb", "babbb", "bbabb", "bbbab", "bbbbb"}
+                                   << QStringList{"bbbbbbbbbb", "bbbbbbbbbb", "bbaabbbbbb", "bbaaabbbbb", "bbbaaabbbb",
+                                                  "bbbbaaabbb", "bbbbbaaabb", "bbbbbbaabb", "bbbbbbbbbb", "bbbbbbbbbb"};
     QTest::newRow("transparent stays exactly transparent")
         << QStringList{".a", "aa"} << QStringList{"..aa", ".aaa", "aaaa", "aaaa"};
 }

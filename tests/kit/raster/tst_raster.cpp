@@ -202,8 +202,9 @@ void tst_Raster::lineIsNearestPixelPerStep()
             QImage image = blank(n, n);
             Raster::DrawLine(image, a, b, Ink);
             const QString fault = lineFault(image, a, b);
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1,%2 to %3,%4: %5")
-                                                     .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(fault)));
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(
+                         QStringLiteral("%1,%2 to %3,%4: %5").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(fault)));
         }
     }
 }
@@ -241,7 +242,11 @@ void tst_Raster::wideLineIsSquaresOnThinLine()
                 QImage wide = blank(size, size);
                 Raster::DrawLine(wide, a, b, Ink, width);
                 QVERIFY2(wide == expected, qPrintable(QStringLiteral("width %1, %2,%3 to %4,%5")
-                                                          .arg(width).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+                                                          .arg(width)
+                                                          .arg(a.x())
+                                                          .arg(a.y())
+                                                          .arg(b.x())
+                                                          .arg(b.y())));
             }
         }
     }
@@ -401,7 +406,8 @@ void tst_Raster::floodFillLongWindingArea()
     }
 
     int painted = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         painted = Raster::FloodFillToBorder(image, QPoint(0, 0), Ink, Fill);
     }
     QCOMPARE(painted, open);
@@ -429,7 +435,7 @@ int lastBefore(const std::vector<QRgb> &row, const PixelScan::Open &open, int x,
 // Every start, end and direction on rows from shorter than a step to several
 // steps long; the row is copied to a buffer of its own size, so that a read
 // past either end is one past the allocation (and caught in the sanitizer tree).
-template <typename Lanes>
+template<typename Lanes>
 void compareScans()
 {
     // NOLINTNEXTLINE(bugprone-random-generator-seed): the same rows every run, so that a failure replays

@@ -39,8 +39,8 @@ private Q_SLOTS:
         QTest::newRow("-h") << QStringList{"-h"} << 0 << help;
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "pelmora 1.6\n";
         QTest::newRow("-v") << QStringList{"-v"} << 0 << "pelmora 1.6\n";
-        QTest::newRow("help before a mistake") << QStringList{"--help", "--bogus"} << 2
-                                               << "pelmora: Unknown option 'bogus'.\n";
+        QTest::newRow("help before a mistake")
+            << QStringList{"--help", "--bogus"} << 2 << "pelmora: Unknown option 'bogus'.\n";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "pelmora: Unknown option 'bogus'.\n";
         QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "pelmora: Unknown option 'x'.\n";
         QTest::newRow("stray argument") << QStringList{"states.txt"} << 2
@@ -50,11 +50,11 @@ private Q_SLOTS:
                                          << "pelmora: Unexpected value after '--version'.\n";
         QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << -1 << "";
         QTest::newRow("Qt's style, two dashes") << QStringList{"--style", "fusion", "-reverse"} << -1 << "";
-        QTest::newRow("Qt's platform without a value") << QStringList{"-platform"} << 2
-                                                       << "pelmora: Missing value after '-platform'.\n";
+        QTest::newRow("Qt's platform without a value")
+            << QStringList{"-platform"} << 2 << "pelmora: Missing value after '-platform'.\n";
         QTest::newRow("own option") << QStringList{"--questions", "5"} << -1 << "";
-        QTest::newRow("own option without a value") << QStringList{"--questions"} << 2
-                                                    << "pelmora: Missing value after '--questions'.\n";
+        QTest::newRow("own option without a value")
+            << QStringList{"--questions"} << 2 << "pelmora: Missing value after '--questions'.\n";
     }
 
     void arguments()
@@ -62,10 +62,10 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, text);
-        TCommandLine commandLine(QStringLiteral("Learn the states."),
-                                 {QCommandLineOption(QStringLiteral("questions"),
-                                                     QStringLiteral("How many questions to ask."),
-                                                     QStringLiteral("n"))});
+        TCommandLine commandLine(
+            QStringLiteral("Learn the states."),
+            {QCommandLineOption(QStringLiteral("questions"), QStringLiteral("How many questions to ask."),
+                                QStringLiteral("n"))});
         const std::optional<TCommandLine::TEnd> end = commandLine.Parse(QStringList{"/usr/bin/pelmora"} + arguments);
         QCOMPARE(end ? end->status : -1, status);
         QCOMPARE(end ? end->text : QString(), text);
@@ -74,8 +74,8 @@ private Q_SLOTS:
     // What the program goes on with: Qt's options for its display check, and its own.
     void values()
     {
-        TCommandLine commandLine(QString(), {QCommandLineOption(QStringLiteral("questions"), QString(),
-                                                                QStringLiteral("n"))});
+        TCommandLine commandLine(QString(),
+                                 {QCommandLineOption(QStringLiteral("questions"), QString(), QStringLiteral("n"))});
         QVERIFY(!commandLine.Parse({"pelmora", "-platform", "xcb", "--display=:3", "--questions", "5"}));
         QCOMPARE(commandLine.Value(QStringLiteral("platform")), QStringLiteral("xcb"));
         QCOMPARE(commandLine.Value(QStringLiteral("display")), QStringLiteral(":3"));

@@ -35,9 +35,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("displays");
         QTest::newRow("nothing") << QStringList() << "" << "" << QStringList{"xcb "};
         QTest::newRow("X11") << QStringList{"DISPLAY=:1"} << "" << "" << QStringList{"xcb :1"};
-        QTest::newRow("Wayland first")
-            << QStringList{"DISPLAY=:1", "WAYLAND_DISPLAY=wayland-1"} << "" << ""
-            << QStringList{"wayland wayland-1", "xcb :1"};
+        QTest::newRow("Wayland first") << QStringList{"DISPLAY=:1", "WAYLAND_DISPLAY=wayland-1"} << "" << ""
+                                       << QStringList{"wayland wayland-1", "xcb :1"};
         QTest::newRow("Wayland session") << QStringList{"XDG_SESSION_TYPE=wayland"} << "" << ""
                                          << QStringList{"wayland ", "xcb "};
         QTest::newRow("platform chosen") << QStringList{"DISPLAY=:1", "QT_QPA_PLATFORM=offscreen"} << "" << ""
@@ -80,8 +79,7 @@ private Q_SLOTS:
         QVERIFY(!answers(QStringLiteral("wayland"), QString())); // wayland-0
         QVERIFY(!DisplayAnswers(TDisplay{QStringLiteral("wayland"), QStringLiteral("wayland-test")},
                                 QProcessEnvironment()));
-        QVERIFY(DisplayAnswers(TDisplay{QStringLiteral("wayland"), QString()},
-                               environment({"WAYLAND_SOCKET=3"})));
+        QVERIFY(DisplayAnswers(TDisplay{QStringLiteral("wayland"), QString()}, environment({"WAYLAND_SOCKET=3"})));
 
         QVERIFY(!answers(QStringLiteral("xcb"), QStringLiteral(":65000")));
         QVERIFY(!answers(QStringLiteral("xcb"), QStringLiteral("garbage")));
