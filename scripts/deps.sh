@@ -47,6 +47,8 @@ test | bench)
     # which checks the tree in half the time); the test runs the newest.
     packages+=(clang-tidy)
     optional+=(clang-tidy-22)
+    # The format test: clang-format 19, the release the tree is laid out by.
+    optional+=(clang-format-19)
     [ "$group" = test ] || packages+=(libopencv-imgproc-dev)
     ;;
 fuzz)
