@@ -26,6 +26,7 @@ public:
 
     const QList<TStudyAnswer> &Answers() const { return m_answers; }
     bool IsEmpty() const { return m_answers.isEmpty(); }
+    bool Holds(const QUuid &id) const { return m_ids.contains(id); }
     // The item's record; a new record (box 0) for an item never answered.
     TStudyRecord Record(const TStudyItem &item) const;
     // Every answered item's record, by the item's key.

@@ -15,6 +15,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using TKind = TStudyProgressFault::TKind;
@@ -23,11 +26,28 @@ using TKind = TStudyProgressFault::TKind;
 // save takes.
 constexpr int LockWait = 5000; // ms
 
+// What a reset's set-aside file is named for ("progress.json.reset-<time>Z").
+constexpr QLatin1String ResetAside{"reset"};
+
 constexpr QLatin1String NotKept{"\n\nYou can go on learning, but the answers you give this time will not be kept."};
 
 QString CannotRead(const QString &path, const QString &what)
 {
     return QStringLiteral("The progress file %1 cannot be read: %2.").arg(QDir::toNativeSeparators(path), what);
+}
+
+// Whether the progress file at path holds the answer; an unreadable file
+// holds none.
+bool Holds(const QString &path, const QUuid &id)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        return TStudyProgressReader::Read(file.readAll()).Holds(id);
+    } catch (const EStudyProgressError &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -62,6 +82,8 @@ QString TStudyProgressFile::lockPath() const
 std::optional<TStudyProgressFault> TStudyProgressFile::Load(const QDateTime &now)
 {
     m_progress = {};
+    m_unsaved.clear();
+    m_inFile = {};
     m_saving = true;
     // Reading needs no lock: a save replaces the whole file at once.
     const Reading reading = read();
@@ -97,7 +119,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Reset(const QDateTime &no
             return cannot(lock.error() == QLockFile::LockFailedError
                               ? QStringLiteral("another copy of the program is saving to it")
                               : QStringLiteral("nothing can be written in its folder"));
-        const QString to = asideName(QStringLiteral("reset"), now);
+        const QString to = asideName(ResetAside, now);
         QFile file(Path());
         if (!file.rename(to))
             return cannot(file.errorString());
@@ -105,6 +127,8 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Reset(const QDateTime &no
             *aside = to;
     }
     m_progress = {};
+    m_unsaved.clear();
+    m_inFile = {};
     m_saving = true;
     return std::nullopt;
 }
@@ -114,6 +138,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Record(const TStudyAnswer
     m_progress.Add(answer);
     if (!m_saving)
         return std::nullopt;
+    m_unsaved.append(answer);
     return save(answer.when);
 }
 
@@ -150,6 +175,8 @@ std::optional<TStudyProgressFault> TStudyProgressFile::take(const Reading &readi
         break;
     case Reading::Read:
         m_progress.Merge(reading.progress);
+        if (!reading.progress.IsEmpty())
+            m_inFile = reading.progress.Answers().constLast().id;
         break;
     case Reading::Newer:
         return stop(TKind::Newer,
@@ -209,14 +236,41 @@ std::optional<TStudyProgressFault> TStudyProgressFile::save(const QDateTime &now
         return stop(TKind::Unwritable,
                     cannotSave.arg(folder, QStringLiteral("nothing can be written in the folder")) + NotKept);
     }
-    std::optional<TStudyProgressFault> fault = take(read(), now);
+    const Reading reading = read();
+    if (resetSince(reading)) {
+        m_progress = {};
+        for (const TStudyAnswer &answer : std::as_const(m_unsaved))
+            m_progress.Add(answer);
+    }
+    std::optional<TStudyProgressFault> fault = take(reading, now);
     if (!m_saving)
         return fault;
     const QByteArray bytes = TStudyProgressWriter::Write(m_progress);
     QSaveFile file(Path());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return stop(TKind::Unwritable, cannotSave.arg(folder, file.errorString()) + NotKept);
+    m_unsaved.clear();
+    m_inFile = m_progress.Answers().constLast().id;
     return fault;
+}
+
+// Under the lock. Another copy has reset the progress since this one last
+// read or wrote the file when the file no longer holds an answer it held
+// then and a file set aside by a reset does. A file set aside as
+// unreadable, or taken away by hand, is no reset: this copy then saves all
+// it has, which is all the file held.
+bool TStudyProgressFile::resetSince(const Reading &reading) const
+{
+    if (m_inFile.isNull() || reading.state == Reading::Newer || reading.state == Reading::Unreadable)
+        return false;
+    if (reading.state == Reading::Read && reading.progress.Holds(m_inFile))
+        return false;
+    const QDir folder(m_folder);
+    const QString resets = QFileInfo(Path()).fileName() + u'.' + ResetAside + QStringLiteral("-*");
+    // Newest first: the names carry the time.
+    const QStringList names = folder.entryList({resets}, QDir::Files, QDir::Name | QDir::Reversed);
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&](const QString &name) { return Holds(folder.filePath(name), m_inFile); });
 }
 
 TStudyProgressFault TStudyProgressFile::stop(TStudyProgressFault::TKind kind, const QString &message)

@@ -7,7 +7,9 @@
 #include "StudyProgressFault.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QUuid>
 
 #include <optional>
 
@@ -15,8 +17,10 @@
 // Loaded once; saved after every answer, whole and at once, so that a crash
 // loses at most the answer being given. Before each save it takes a lock
 // beside the file and merges what another copy of the program saved
-// meanwhile, so two copies at once lose no answer. Loading writes nothing:
-// the folder and the file are made at the first answer.
+// meanwhile, so two copies at once lose no answer; and when another copy
+// has reset the progress meanwhile, this one begins again too, keeping only
+// the answers it has not yet saved. Loading writes nothing: the folder and
+// the file are made at the first answer.
 //
 // What goes wrong is told once, as a fault for the window to show: an
 // unreadable file is set aside under a name with the time in it and a new
@@ -56,10 +60,16 @@ private:
     QString asideName(const QString &why, const QDateTime &now) const;
     std::optional<TStudyProgressFault> take(const Reading &reading, const QDateTime &now);
     std::optional<TStudyProgressFault> setAside(const QString &what, const QDateTime &now);
+    bool resetSince(const Reading &reading) const;
     std::optional<TStudyProgressFault> save(const QDateTime &now);
     TStudyProgressFault stop(TStudyProgressFault::TKind kind, const QString &message);
 
     QString m_folder;
     TStudyProgress m_progress;
+    // The answers recorded since the last save that reached the file.
+    QList<TStudyAnswer> m_unsaved;
+    // An answer the file held when this copy last read or wrote it: gone
+    // from the file, it tells that the file has been begun again since.
+    QUuid m_inFile;
     bool m_saving = true;
 };

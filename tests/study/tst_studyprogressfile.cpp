@@ -12,14 +12,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 // The progress file on disk: saved after each answer, never lost to a
 // crash or to a second copy of the program, and what the learner is told
@@ -424,6 +427,61 @@ private Q_SLOTS:
         QVERIFY2(fault->message.contains(file.Path()), qPrintable(fault->message));
         QCOMPARE(file.Progress().Answers().size(), 3);
         QCOMPARE(Saved(m_folder).Answers().size(), 3);
+    }
+
+    // What another copy does to the file while this one is open, step by
+    // step, and the answers the file holds after this copy's next answer
+    // (x): a reset there is a reset here too, so nothing forgotten comes
+    // back, while a file set aside as unreadable or taken away by hand is
+    // saved anew with all this copy had.
+    void changedByAnotherCopy_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("saved"); // each answer's series
+        const QStringList before{"a", "a", "a"};
+        QTest::newRow("reset") << QStringList{"reset"} << QStringList{"x"};
+        QTest::newRow("reset, then answered there") << QStringList{"reset", "answer"} << QStringList{"b", "x"};
+        QTest::newRow("reset, answered, reset") << QStringList{"reset", "answer", "reset"} << QStringList{"x"};
+        QTest::newRow("only answered there") << QStringList{"answer"} << before + QStringList{"b", "x"};
+        QTest::newRow("set aside as unreadable") << QStringList{"spoil"} << before + QStringList{"x"};
+        QTest::newRow("taken away by hand") << QStringList{"remove"} << before + QStringList{"x"};
+    }
+    void changedByAnotherCopy()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, saved);
+        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3)));
+        TStudyProgressFile file(m_folder);
+        QVERIFY(!file.Load(Now));
+        TStudyProgressFile other(m_folder);
+        int answered = 0;
+        for (const QString &step : std::as_const(steps)) {
+            if (step == "spoil") {
+                Put(file.Path(), "{\"format\": 1, \"answers\": [");
+                QVERIFY(other.Load(Now)); // sets it aside
+            } else if (step == "remove") {
+                QVERIFY(QFile::remove(file.Path()));
+            } else {
+                QVERIFY(!other.Load(Now));
+                if (step == "reset")
+                    QVERIFY(!other.Reset(Now.addSecs(60)));
+                else
+                    QVERIFY(!other.Record(MadeAnswer(QStringLiteral("b"), answered++)));
+            }
+        }
+        const TStudyAnswer x = MadeAnswer(QStringLiteral("x"), 0);
+        QVERIFY(!file.Record(x));
+
+        QHash<QString, int> made;
+        QList<QUuid> expected;
+        for (const QString &series : std::as_const(saved))
+            expected.append(MadeAnswer(series, made[series]++).id);
+        QList<QUuid> ids = IdsOf(Saved(m_folder).Answers());
+        QList<QUuid> kept = IdsOf(file.Progress().Answers());
+        for (QList<QUuid> *list : {&expected, &ids, &kept})
+            std::sort(list->begin(), list->end());
+        QCOMPARE(ids, expected);
+        QCOMPARE(kept, expected);
     }
 
     // A copy of the program killed outright loses no answer it had told of,
