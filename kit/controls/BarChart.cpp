@@ -17,6 +17,7 @@ TBarChart::TBarChart(QWidget *parent) : TCustomControl(parent)
 {
     SetTabStop(true);
     resize(300, 100);
+    Canvas().Font().Assign(Font());
 }
 
 void TBarChart::SetTitle(const QString &title)
@@ -89,7 +90,7 @@ TAccessibleParts::TPart TBarChart::Part(int index) const
 {
     const int bar = index / ColumnCount();
     const int column = index % ColumnCount();
-    const TBarChartPainter painter = const_cast<TBarChart *>(this)->Painter();
+    const TBarChartPainter painter = Painter();
     if (column == 0) {
         return {m_bars.at(bar).name, BarSummary(bar), painter.Slot(bar),
                 QAccessible::Cell,   false,           bar == m_current && hasFocus()};
@@ -103,7 +104,7 @@ TAccessibleParts::TPart TBarChart::Part(int index) const
 
 int TBarChart::PartAt(QPoint point) const
 {
-    const int bar = const_cast<TBarChart *>(this)->Painter().BarAt(point);
+    const int bar = Painter().BarAt(point);
     return bar < 0 ? -1 : bar * ColumnCount();
 }
 
@@ -112,10 +113,15 @@ void TBarChart::PressPart(int index)
     SetCurrentBar(index / ColumnCount());
 }
 
-TBarChartPainter TBarChart::Painter()
+TBarChartPainter TBarChart::Painter() const
 {
-    Canvas().Font().Assign(Font());
     return TBarChartPainter(Canvas(), m_title, m_series, m_bars, size());
+}
+
+void TBarChart::FontChanged()
+{
+    TCustomControl::FontChanged();
+    Canvas().Font().Assign(Font());
 }
 
 void TBarChart::Paint()

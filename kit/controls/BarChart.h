@@ -57,6 +57,7 @@ public:
 
 protected:
     void Paint() override;
+    void FontChanged() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -64,7 +65,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    TBarChartPainter Painter();
+    // The chart's geometry at its size, measured in the canvas's font,
+    // which follows the control's.
+    TBarChartPainter Painter() const;
     void Changed();
     void AnnounceCurrentBar();
 

@@ -45,6 +45,7 @@ public:
     explicit TCustomControl(QWidget *parent = nullptr);
 
     TCanvas &Canvas() { return m_canvas; }
+    const TCanvas &Canvas() const { return m_canvas; }
 
     // Repaints the whole control before returning; does nothing without a window.
     void Refresh();
