@@ -2,9 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Pelmora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds the program (only the program: the tests
+# and benchmarks of the same tree wait for scripts/build.sh or test.sh), and
+# starts it with the arguments given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure.sh
 scripts/deps.sh build
-scripts/build.sh
+configure default build
+cmake --build --preset default --target pelmora
 exec build/pelmora "$@"
