@@ -36,20 +36,6 @@ QString CannotRead(const QString &path, const QString &what)
     return QStringLiteral("The progress file %1 cannot be read: %2.").arg(QDir::toNativeSeparators(path), what);
 }
 
-// Whether the progress file at path holds the answer; an unreadable file
-// holds none.
-bool Holds(const QString &path, const QUuid &id)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    try {
-        return TStudyProgressReader::Read(file.readAll()).Holds(id);
-    } catch (const EStudyProgressError &) {
-        return false;
-    }
-}
-
 } // namespace
 
 struct TStudyProgressFile::Reading
@@ -86,7 +72,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Load(const QDateTime &now
     m_inFile = {};
     m_saving = true;
     // Reading needs no lock: a save replaces the whole file at once.
-    const Reading reading = read();
+    const Reading reading = read(Path());
     if (reading.state != Reading::Unreadable)
         return take(reading, now);
     // It is set aside under the lock, and read again there: another copy may
@@ -96,7 +82,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Load(const QDateTime &now
         return stop(TKind::Unreadable,
                     CannotRead(Path(), reading.what)
                         + QStringLiteral("\n\nIt could not be set aside either, so it is left as it is.") + NotKept);
-    return take(read(), now);
+    return take(read(Path()), now);
 }
 
 // Under the lock, so that no other copy's save comes between: the file is
@@ -142,10 +128,10 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Record(const TStudyAnswer
     return save(answer.when);
 }
 
-TStudyProgressFile::Reading TStudyProgressFile::read() const
+TStudyProgressFile::Reading TStudyProgressFile::read(const QString &path)
 {
     Reading reading;
-    QFile file(Path());
+    QFile file(path);
     if (!file.exists())
         return reading;
     reading.state = Reading::Unreadable;
@@ -236,7 +222,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::save(const QDateTime &now
         return stop(TKind::Unwritable,
                     cannotSave.arg(folder, QStringLiteral("nothing can be written in the folder")) + NotKept);
     }
-    const Reading reading = read();
+    const Reading reading = read(Path());
     if (resetSince(reading)) {
         m_progress = {};
         for (const TStudyAnswer &answer : std::as_const(m_unsaved))
@@ -269,8 +255,10 @@ bool TStudyProgressFile::resetSince(const Reading &reading) const
     const QString resets = QFileInfo(Path()).fileName() + u'.' + ResetAside + QStringLiteral("-*");
     // Newest first: the names carry the time.
     const QStringList names = folder.entryList({resets}, QDir::Files, QDir::Name | QDir::Reversed);
-    return std::any_of(names.cbegin(), names.cend(),
-                       [&](const QString &name) { return Holds(folder.filePath(name), m_inFile); });
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+        const Reading aside = read(folder.filePath(name));
+        return aside.state == Reading::Read && aside.progress.Holds(m_inFile);
+    });
 }
 
 TStudyProgressFault TStudyProgressFile::stop(TStudyProgressFault::TKind kind, const QString &message)
