@@ -35,7 +35,10 @@ xdotool key --clearmodifiers alt+p
 
 # Each state's seed points show its level's colour; the labels are written
 # over some, so a state passes with one seed in its colour and none in
-# another level's.
+# another level's. They are read with the keyboard on the chart: on the map,
+# the ring inside the edge of the state it is on can cover a small state's
+# only seed (New Jersey's lies two pixels in).
+xdotool key Tab
 declare -A key_of level_of
 while read -r key name; do key_of[$name]=$key; done < <(points names)
 for state in "${states[@]}"; do level_of[${key_of[$state]:?no key for $state}]=65CA5D; done
@@ -66,8 +69,13 @@ done
 [ ${#wrong[@]} -eq 0 ] || fail "$(printf '%s\n' "${wrong[@]}")"
 [ ${#unmatched[@]} -eq 0 ] || fail "no seed in its level's colour: ${unmatched[*]}"
 
-# The keyboard is on the map: typing takes it to an answered state, whose
-# level Orca says.
+# The keyboard back on the map, at the state answered last, round the tab
+# order: typing takes it to the other, whose level Orca says.
+for _ in $(seq 6); do
+    xdotool key Tab
+    "$(dirname "$0")/atspi.py" focus "$program_pid" "${states[1]}" 1 2>/dev/null && break
+done
+atspi focus "${states[1]}" 1
 start_screen_reader "$data"
 type_on_map "${states[0]}"
 expect_spoken "^${states[0]}: finding learning, next tomorrow"
