@@ -78,8 +78,10 @@ private Q_SLOTS:
     }
 
     // The map stores exactly what the layout gave it: the size overridden,
-    // the fifty colours in published order (seven of them not silver), the
-    // banner, and each state's event bound to that state's handler.
+    // the fifty colours as the state table has them, the banner, and each
+    // state's event bound to that state's handler. Written back, the block
+    // is the layout's to the byte, so the state table's published orders of
+    // colours and events are the layout's own.
     void mapReceivedTheLayout()
     {
         QFile file(QStringLiteral(":/app/PelmoraMain.layout"));

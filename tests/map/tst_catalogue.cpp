@@ -54,42 +54,6 @@ private Q_SLOTS:
         QCOMPARE(StateClickEventName(TUSState::NewHampshire), QStringLiteral("OnNewHampshireClick"));
         QCOMPARE(StateInfo(TUSState::Connecticut).label, u"<-- CT");
     }
-
-    void sevenStatesHaveTheirOwnMainWindowColour()
-    {
-        QStringList coloured;
-        for (const TUSStateInfo &row : USStates) {
-            if (row.mainWindowColor != clSilver)
-                coloured << row.key.toString() + u'=' + ColorToIdent(row.mainWindowColor).value_or(QString());
-        }
-        QCOMPARE(coloured, QStringList({"Alaska=clNavy", "California=clPurple", "Idaho=clTeal", "Montana=clOlive",
-                                        "NewYork=clGray", "Oklahoma=clRed", "Wisconsin=clGreen"}));
-    }
-
-    // The orders a layout stores the map's properties in; neither is alphabetical.
-    void publishedOrders()
-    {
-        const auto keys = [](const std::array<TUSState, StateCount> &order) {
-            QStringList list;
-            for (TUSState s : order)
-                list << StateInfo(s).key.toString();
-            return list.join(u' ');
-        };
-        QCOMPARE(keys(PublishedColorOrder),
-                 QStringLiteral("Arizona Alaska Alabama Arkansas California Colorado Connecticut Delaware Florida "
-                                "Georgia Hawaii Iowa Idaho Illinois Indiana Kansas Kentucky Louisiana Massachusetts "
-                                "Maryland Maine Michigan Minnesota Missouri Mississippi Montana NorthCarolina "
-                                "NorthDakota Nebraska NewHampshire NewJersey NewMexico Nevada NewYork Ohio Oklahoma "
-                                "Oregon Pennsylvania RhodeIsland SouthCarolina SouthDakota Tennessee Texas Utah "
-                                "Virginia Vermont Washington Wisconsin WestVirginia Wyoming"));
-        QCOMPARE(keys(PublishedEventOrder),
-                 QStringLiteral("Alabama Alaska Hawaii Arkansas Arizona California Colorado Connecticut Delaware "
-                                "Florida Georgia Iowa Idaho Illinois Indiana Kansas Kentucky Louisiana Massachusetts "
-                                "Maryland Maine Michigan Minnesota Missouri Mississippi Montana NorthCarolina "
-                                "NorthDakota Nebraska NewHampshire NewJersey NewMexico Nevada NewYork Ohio Oklahoma "
-                                "Oregon Pennsylvania RhodeIsland SouthCarolina SouthDakota Tennessee Texas Utah "
-                                "Virginia Vermont Washington Wisconsin WestVirginia Wyoming"));
-    }
 };
 
 QTEST_APPLESS_MAIN(tst_Catalogue)

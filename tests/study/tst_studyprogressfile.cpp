@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StudyAnswers.h"
+#include "StudyFixture.h"
 
 #include "FileKinds.h"
 #include "FullDisk.h"
@@ -55,7 +55,7 @@ TStudyProgress Answers(const QString &series, int count)
 {
     TStudyProgress progress;
     for (int n = 0; n < count; ++n)
-        progress.Add(MadeAnswer(series, n));
+        progress.Add(madeAnswer(series, n));
     return progress;
 }
 
@@ -81,7 +81,7 @@ int RecordAnswers(const char *folder, const char *series, int count, bool paced)
     for (int n = 0; n < count; ++n) {
         if (paced && !std::fgets(line, sizeof line, stdin))
             return 1;
-        if (file.Record(MadeAnswer(QLatin1String(series), n)))
+        if (file.Record(madeAnswer(QLatin1String(series), n)))
             return 1;
         std::printf("%d\n", n);
         std::fflush(stdout);
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
         TStudyProgressFile file(m_folder);
         QVERIFY(!file.Load(Now));
-        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("new"), 0)));
+        QVERIFY(!file.Record(madeAnswer(QStringLiteral("new"), 0)));
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"progress.json"});
         QCOMPARE(Saved(m_folder).Answers().size(), 4);
@@ -172,12 +172,12 @@ private Q_SLOTS:
         QVERIFY(!file.Load(Now));
         TStudyProgress expected;
         for (int n = 0; n < 5; ++n) {
-            const TStudyAnswer answer = MadeAnswer(QStringLiteral("each"), n, QStringLiteral("Salem"));
+            const TStudyAnswer answer = madeAnswer(QStringLiteral("each"), n, QStringLiteral("Salem"));
             expected.Add(answer);
             QVERIFY(!file.Record(answer));
-            CompareProgress(Saved(m_folder), expected);
+            compareProgress(Saved(m_folder), expected);
         }
-        CompareProgress(file.Progress(), expected);
+        compareProgress(file.Progress(), expected);
     }
 
     // A file that cannot be read is told of once, naming the file and the
@@ -240,8 +240,8 @@ private Q_SLOTS:
         QVERIFY(file.Progress().IsEmpty());
         QVERIFY(file.IsSaving());
 
-        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("fresh"), 1)));
-        QCOMPARE(IdsOf(Saved(m_folder).Answers()), QList{MadeAnswer(QStringLiteral("fresh"), 1).id});
+        QVERIFY(!file.Record(madeAnswer(QStringLiteral("fresh"), 1)));
+        QCOMPARE(idsOf(Saved(m_folder).Answers()), QList{madeAnswer(QStringLiteral("fresh"), 1).id});
         QCOMPARE(Bytes(fault->aside), text);
     }
 
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(!file.Load(Now));
         QVERIFY(disk.Fill(pages));
 
-        const std::optional<TStudyProgressFault> fault = file.Record(MadeAnswer(QStringLiteral("a"), 3));
+        const std::optional<TStudyProgressFault> fault = file.Record(madeAnswer(QStringLiteral("a"), 3));
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unwritable);
         QVERIFY2(fault->message.contains(m_folder), qPrintable(fault->message));
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(fault->kind, TKind::Unreadable);
         QVERIFY2(fault->message.contains("not a regular file"), qPrintable(fault->message));
         QCOMPARE(FileKinds::Kind(fault->aside), placed);
-        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("fresh"), 0)));
+        QVERIFY(!file.Record(madeAnswer(QStringLiteral("fresh"), 0)));
         QCOMPARE(FileKinds::Kind(file.Path()), "file");
         QCOMPARE(Saved(m_folder).Answers().size(), 1);
         if (link)
@@ -352,13 +352,13 @@ private Q_SLOTS:
         TStudyProgressFile file(m_folder);
         QVERIFY(!file.Load(Now));
         Put(file.Path(), "{\"format\": 1, \"answers\": [");
-        const TStudyAnswer answer = MadeAnswer(QStringLiteral("a"), 3);
+        const TStudyAnswer answer = madeAnswer(QStringLiteral("a"), 3);
         const std::optional<TStudyProgressFault> fault = file.Record(answer);
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unreadable);
         QCOMPARE(fault->aside, file.Path() + ".corrupt-" + answer.when.toString("yyyy-MM-ddTHH-mm-ss") + "Z");
         QCOMPARE(Bytes(fault->aside), "{\"format\": 1, \"answers\": [");
-        CompareProgress(Saved(m_folder), Answers(QStringLiteral("a"), 4));
+        compareProgress(Saved(m_folder), Answers(QStringLiteral("a"), 4));
         QVERIFY(file.IsSaving());
     }
 
@@ -380,16 +380,16 @@ private Q_SLOTS:
         std::optional<TStudyProgressFault> fault = file.Load(Now);
         if (!atStart) {
             QVERIFY(!fault);
-            QVERIFY(!file.Record(MadeAnswer(QStringLiteral("n"), 0)));
+            QVERIFY(!file.Record(madeAnswer(QStringLiteral("n"), 0)));
             Put(file.Path(), newer);
-            fault = file.Record(MadeAnswer(QStringLiteral("n"), 1));
+            fault = file.Record(madeAnswer(QStringLiteral("n"), 1));
         }
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Newer);
         QVERIFY2(fault->message.contains(file.Path()), qPrintable(fault->message));
         QVERIFY2(fault->message.contains("format: 2 is a newer format"), qPrintable(fault->message));
         QVERIFY(!file.IsSaving());
-        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("n"), 2)));
+        QVERIFY(!file.Record(madeAnswer(QStringLiteral("n"), 2)));
         QCOMPARE(Bytes(file.Path()), newer);
         QCOMPARE(file.Progress().Answers().size(), atStart ? 1 : 3);
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -426,12 +426,12 @@ private Q_SLOTS:
 
         TStudyProgressFile file(m_folder);
         QVERIFY(!file.Load(Now));
-        const std::optional<TStudyProgressFault> fault = file.Record(MadeAnswer(QStringLiteral("u"), 0));
+        const std::optional<TStudyProgressFault> fault = file.Record(madeAnswer(QStringLiteral("u"), 0));
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unwritable);
         QVERIFY2(fault->message.contains(m_folder), qPrintable(fault->message));
         QVERIFY(!file.IsSaving());
-        QVERIFY(!file.Record(MadeAnswer(QStringLiteral("u"), 1)));
+        QVERIFY(!file.Record(madeAnswer(QStringLiteral("u"), 1)));
         QCOMPARE(file.Progress().Answers().size(), 2);
         QVERIFY(!QFileInfo::exists(file.Path()));
     }
@@ -466,15 +466,15 @@ private Q_SLOTS:
             QCOMPARE(Bytes(aside), text);
         }
 
-        const TStudyAnswer after = MadeAnswer(QStringLiteral("after"), 0);
+        const TStudyAnswer after = madeAnswer(QStringLiteral("after"), 0);
         QVERIFY(!file.Record(after));
-        QCOMPARE(IdsOf(Saved(m_folder).Answers()), QList{after.id});
+        QCOMPARE(idsOf(Saved(m_folder).Answers()), QList{after.id});
         // Again at the same time: the name taken, the next gets a number.
         QString again;
         QVERIFY(!file.Reset(Now.addSecs(60), &again));
         const QString name = file.Path() + ".reset-2026-12-17T09-31-00Z";
         QCOMPARE(again, text.isNull() ? name : name + "-2");
-        QCOMPARE(IdsOf(TStudyProgressReader::Read(Bytes(again)).Answers()), QList{after.id});
+        QCOMPARE(idsOf(TStudyProgressReader::Read(Bytes(again)).Answers()), QList{after.id});
         if (!text.isNull())
             QCOMPARE(Bytes(aside), text);
     }
@@ -538,18 +538,18 @@ private Q_SLOTS:
                 if (step == "reset")
                     QVERIFY(!other.Reset(Now.addSecs(60)));
                 else
-                    QVERIFY(!other.Record(MadeAnswer(QStringLiteral("b"), answered++)));
+                    QVERIFY(!other.Record(madeAnswer(QStringLiteral("b"), answered++)));
             }
         }
-        const TStudyAnswer x = MadeAnswer(QStringLiteral("x"), 0);
+        const TStudyAnswer x = madeAnswer(QStringLiteral("x"), 0);
         QVERIFY(!file.Record(x));
 
         QHash<QString, int> made;
         QList<QUuid> expected;
         for (const QString &series : std::as_const(saved))
-            expected.append(MadeAnswer(series, made[series]++).id);
-        QList<QUuid> ids = IdsOf(Saved(m_folder).Answers());
-        QList<QUuid> kept = IdsOf(file.Progress().Answers());
+            expected.append(madeAnswer(series, made[series]++).id);
+        QList<QUuid> ids = idsOf(Saved(m_folder).Answers());
+        QList<QUuid> kept = idsOf(file.Progress().Answers());
         for (QList<QUuid> *list : {&expected, &ids, &kept})
             std::sort(list->begin(), list->end());
         QCOMPARE(ids, expected);
@@ -601,12 +601,12 @@ private Q_SLOTS:
         QVERIFY2(kept >= Told, qPrintable(QString::number(kept)));
         TStudyProgress expected = Answers(QStringLiteral("before"), before);
         expected.Merge(Answers(QStringLiteral("killed"), int(kept)));
-        CompareProgress(saved, expected);
+        compareProgress(saved, expected);
 
         // The lock the killed copy held does not stop the next.
         TStudyProgressFile next(m_folder);
         QVERIFY(!next.Load(Now));
-        QVERIFY(!next.Record(MadeAnswer(QStringLiteral("next"), 0)));
+        QVERIFY(!next.Record(madeAnswer(QStringLiteral("next"), 0)));
         QCOMPARE(Saved(m_folder).Answers().size(), before + kept + 1);
     }
 
@@ -623,9 +623,9 @@ private Q_SLOTS:
         }
         // The two series answer at the same times: in which order two
         // answers of one time are kept is not told.
-        QList<QUuid> expected = IdsOf(Answers(QStringLiteral("a"), Each).Answers())
-                                + IdsOf(Answers(QStringLiteral("b"), Each).Answers());
-        QList<QUuid> saved = IdsOf(Saved(m_folder).Answers());
+        QList<QUuid> expected = idsOf(Answers(QStringLiteral("a"), Each).Answers())
+                                + idsOf(Answers(QStringLiteral("b"), Each).Answers());
+        QList<QUuid> saved = idsOf(Saved(m_folder).Answers());
         std::sort(expected.begin(), expected.end());
         std::sort(saved.begin(), saved.end());
         QCOMPARE(saved, expected);

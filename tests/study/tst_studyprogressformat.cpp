@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StudyAnswers.h"
+#include "StudyFixture.h"
 
 #include "StudyProgressReader.h"
 #include "StudyProgressWriter.h"
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QFETCH(TStudyProgress, progress);
         QFETCH(QByteArray, text);
         QCOMPARE(TStudyProgressWriter::Write(progress), text);
-        CompareProgress(TStudyProgressReader::Read(text), progress);
+        compareProgress(TStudyProgressReader::Read(text), progress);
     }
 
     // Whatever was given, in whatever order the answers came, reads back
@@ -89,10 +89,10 @@ private Q_SLOTS:
         };
         TStudyProgress progress;
         for (int n = 0; n < 60; ++n)
-            progress.Add(MadeAnswer(QStringLiteral("trip"), (n * 37) % 60, given[n % given.size()]));
+            progress.Add(madeAnswer(QStringLiteral("trip"), (n * 37) % 60, given[n % given.size()]));
         const QByteArray text = TStudyProgressWriter::Write(progress);
         const TStudyProgress read = TStudyProgressReader::Read(text);
-        CompareProgress(read, progress);
+        compareProgress(read, progress);
         QCOMPARE(TStudyProgressWriter::Write(read), text);
     }
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         QByteArray text = TStudyProgressWriter::Write(TwoAnswers());
         text = text.left(text.indexOf("\"items\"")) + R"("items": {"Ohio find": {"box": 5}, "Idaho find": 3}})";
-        CompareProgress(TStudyProgressReader::Read(text), TwoAnswers());
+        compareProgress(TStudyProgressReader::Read(text), TwoAnswers());
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StudyHistory.h"
+#include "StudyFixture.h"
 
 #include "FileKinds.h"
 #include "FullDisk.h"
