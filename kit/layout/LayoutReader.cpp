@@ -225,11 +225,7 @@ const TClassInfo *TLayoutReader::FindClass(const QString &name) const
         if (info->name.compare(name, Qt::CaseInsensitive) == 0)
             return info;
     }
-    for (const TClassInfo *info : StandardClasses()) {
-        if (info->name.compare(name, Qt::CaseInsensitive) == 0)
-            return info;
-    }
-    return nullptr;
+    return FindStandardClass(name);
 }
 
 // Once every component exists: references are resolved, then each

@@ -15,13 +15,31 @@
 #include "StringGrid.h"
 #include "TabSheet.h"
 
-const std::vector<const TClassInfo *> &StandardClasses()
+#include <array>
+
+#define PELMORA_STANDARD_CLASS(T) (TStandardClass{u## #T, &T::StaticClassInfo})
+
+namespace {
+
+constexpr std::array Classes{
+    PELMORA_STANDARD_CLASS(TBitBtn),     PELMORA_STANDARD_CLASS(TLabel),       PELMORA_STANDARD_CLASS(TBevel),
+    PELMORA_STANDARD_CLASS(TImage),      PELMORA_STANDARD_CLASS(TPageControl), PELMORA_STANDARD_CLASS(TTabSheet),
+    PELMORA_STANDARD_CLASS(TEdit),       PELMORA_STANDARD_CLASS(TRadioButton), PELMORA_STANDARD_CLASS(TSpinEdit),
+    PELMORA_STANDARD_CLASS(TStringGrid), PELMORA_STANDARD_CLASS(TBarChart),
+};
+
+} // namespace
+
+std::span<const TStandardClass> StandardClasses()
 {
-    static const std::vector<const TClassInfo *> classes{
-        &TBitBtn::StaticClassInfo(),     &TLabel::StaticClassInfo(),       &TBevel::StaticClassInfo(),
-        &TImage::StaticClassInfo(),      &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
-        &TEdit::StaticClassInfo(),       &TRadioButton::StaticClassInfo(), &TSpinEdit::StaticClassInfo(),
-        &TStringGrid::StaticClassInfo(), &TBarChart::StaticClassInfo(),
-    };
-    return classes;
+    return Classes;
+}
+
+const TClassInfo *FindStandardClass(QStringView name)
+{
+    for (const TStandardClass &standard : Classes) {
+        if (standard.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &standard.info();
+    }
+    return nullptr;
 }

@@ -12,6 +12,7 @@
 #include "LayoutWriter.h"
 #include "PageControl.h"
 #include "Published.h"
+#include "StandardClasses.h"
 #include "TabSheet.h"
 
 #include <QFile>
@@ -203,6 +204,17 @@ private Q_SLOTS:
         QCOMPARE(form.Controls().size(), 1);
         const QString written = TLayoutWriter::Write(form);
         QCOMPARE(written.mid(written.indexOf(QStringLiteral("  object "))), child + QStringLiteral("end\n"));
+    }
+
+    // A layout may name a control's class in any case; the table's name is
+    // the class's own, the one the writer writes.
+    void findsStandardClassesByName()
+    {
+        for (const TStandardClass &standard : StandardClasses()) {
+            QCOMPARE(standard.info().name, standard.name);
+            QCOMPARE(FindStandardClass(standard.name.toString().toLower()), &standard.info());
+        }
+        QCOMPARE(FindStandardClass(u"TNoSuchControl"), nullptr);
     }
 
     // How a window and its controls follow its size is written back as it
