@@ -15,7 +15,7 @@ SECTIONS
     .text.learning :
     {
         EXCLUDE_FILE(*LearnOptions.cpp.o) *liblearn.a:*(.text .text.unlikely .text.hot .text._* .text.unlikely._*)
-        *libstudy.a:*(.text .text.unlikely .text.hot .text._* .text.unlikely._*)
+        *libstudy_*.a:*(.text .text.unlikely .text.hot .text._* .text.unlikely._*)
         *libkit_controls.a:BarChart.cpp.o(.text .text.unlikely .text._* .text.unlikely._*)
         *libkit_controls.a:BarChartPainter.cpp.o(.text .text.unlikely .text._* .text.unlikely._*)
         *libkit_controls.a:Edit.cpp.o(.text .text.unlikely .text._* .text.unlikely._*)

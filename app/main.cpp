@@ -8,7 +8,7 @@
 #include "PelmoraIcon.h"
 #include "PelmoraLearn.h"
 #include "PelmoraMain.h"
-#include "StudyProgressFile.h"
+#include "StudyDatabase.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         // No window: a report's map is drawn off screen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        const QString folder = TStudyProgressFile::DefaultFolder();
+        const QString folder = TStudyDatabase::DefaultFolder();
         const QDateTime now = QDateTime::currentDateTimeUtc();
         return learn.reset ? LearnCommands::ResetProgress(folder, now)
                            : LearnCommands::WriteReport(folder, learn.report, now);

@@ -3,14 +3,9 @@
 
 #include "LearnCommands.h"
 
-#include "Exception.h"
 #include "SafeFile.h"
-#include "StudyProgressFile.h"
-#include "StudyProgressReader.h"
+#include "StudyDatabase.h"
 #include "StudyReport.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -26,22 +21,11 @@ int Say(FILE *stream, const QString &line, int status)
 
 int LearnCommands::WriteReport(const QString &folder, const QString &path, const QDateTime &now)
 {
-    // Read as it is, without the lock or setting anything aside: a report
+    // Read as it is, without writing or setting anything aside: a report
     // changes nothing of the progress.
     TStudyProgress progress;
-    QFile file(TStudyProgressFile(folder).Path());
-    if (SafeFile::Taken(file.fileName())) {
-        // A pipe or a device in its place would be read without end.
-        if (!QFileInfo(file.fileName()).isFile())
-            return Say(stderr, QStringLiteral("cannot read %1: it is not a regular file").arg(file.fileName()), 1);
-        if (!file.open(QIODevice::ReadOnly))
-            return Say(stderr, QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()), 1);
-        try {
-            progress = TStudyProgressReader::Read(file.readAll());
-        } catch (const Exception &e) {
-            return Say(stderr, QStringLiteral("cannot read %1: %2").arg(file.fileName(), e.Message()), 1);
-        }
-    }
+    if (const std::optional<QString> wrong = TStudyDatabase::Read(folder, progress))
+        return Say(stderr, *wrong, 1);
     if (const std::optional<QString> wrong = WriteStudyReport(path, progress, now))
         return Say(stderr, *wrong, 1);
     return 0;
@@ -49,11 +33,17 @@ int LearnCommands::WriteReport(const QString &folder, const QString &path, const
 
 int LearnCommands::ResetProgress(const QString &folder, const QDateTime &now)
 {
-    TStudyProgressFile file(folder);
-    if (!SafeFile::Taken(file.Path()))
-        return Say(stdout, QStringLiteral("no progress to set aside in %1").arg(file.Path()), 0);
-    QString aside;
-    if (const std::optional<TStudyProgressFault> fault = file.Reset(now, &aside))
+    TStudyDatabase store(folder);
+    // An older progress file is taken in first, so that its answers are set
+    // aside with the rest.
+    if (const std::optional<TStudyProgressFault> fault = store.Load(now))
+        Say(stderr, fault->message, 0);
+    if (!SafeFile::Taken(store.Path()))
+        return Say(stdout, QStringLiteral("no progress to set aside in %1").arg(store.Path()), 0);
+    int count = 0;
+    if (const std::optional<TStudyProgressFault> fault = store.Reset(now, &count))
         return Say(stderr, fault->message, 1);
-    return Say(stdout, QStringLiteral("progress set aside as %1").arg(aside), 0);
+    return Say(stdout,
+               QStringLiteral("progress set aside: %1 answers kept in %2 no longer count").arg(count).arg(store.Path()),
+               0);
 }

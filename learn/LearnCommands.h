@@ -12,11 +12,11 @@
 namespace LearnCommands {
 
 // Writes the report of the progress in `folder` to `path` (TStudyReport),
-// an empty table when there is none yet. A progress file that cannot be
-// read is reported and left as it is.
+// an empty table when there is none yet. A progress database that cannot
+// be read is reported and left as it is.
 int WriteReport(const QString &folder, const QString &path, const QDateTime &now);
-// Sets the progress in `folder` aside with the time in its name, and says
-// where; with none, says so.
+// Sets the answers that count in `folder` aside, kept in the database, and
+// says how many; with none, says so.
 int ResetProgress(const QString &folder, const QDateTime &now);
 
 } // namespace LearnCommands

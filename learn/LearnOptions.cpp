@@ -41,7 +41,7 @@ QList<QCommandLineOption> TLearnOptions::Options()
          QStringLiteral("N")},
         {Report, QStringLiteral("Writes the learner's progress to FILE, a .csv or .html file, and ends."),
          QStringLiteral("FILE")},
-        {Reset, QStringLiteral("Moves the learner's progress aside, to start again, and ends.")},
+        {Reset, QStringLiteral("Sets the learner's answers aside, kept, to start again, and ends.")},
     };
 }
 

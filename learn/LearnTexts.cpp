@@ -59,8 +59,8 @@ QString TLearnTexts::NoAnswerGiven()
 
 QString TLearnTexts::ConfirmReset(const QString &path)
 {
-    return tr("Forget your progress and start again? It is kept aside, not deleted: %1 is renamed with today’s date "
-              "and time.")
+    return tr("Forget your progress and start again? It is kept aside, not deleted: your answers stay in %1, set "
+              "aside with today’s date and time, and no longer count.")
         .arg(path);
 }
 

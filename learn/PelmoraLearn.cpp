@@ -83,7 +83,7 @@ void TfLearn::FormCreate(TObject *)
     chtDays->SetSeries({{TLearnTexts::Right(), StudyRightColor}, {TLearnTexts::Wrong(), StudyWrongColor}});
     // Read now, before a round started at once is chosen from it; what is
     // wrong with it is told once the window shows, over it.
-    if (const std::optional<TStudyProgressFault> fault = m_file.Load(Clock()))
+    if (const std::optional<TStudyProgressFault> fault = m_store.Load(Clock()))
         QMetaObject::invokeMethod(this, [this, fault] { Tell(fault); }, Qt::QueuedConnection);
 }
 
@@ -164,8 +164,8 @@ void TfLearn::StartRound(std::optional<TStudyKind> kind, int count)
 {
     m_kind = kind;
     const quint32 seed = Seed();
-    const QList<TStudyItem> items = TStudyRound::Choose(m_file.Progress(), kind, count, Clock(), seed);
-    Play(std::make_unique<TStudyRound>(m_file.Progress(), items, seed));
+    const QList<TStudyItem> items = TStudyRound::Choose(m_store.Progress(), kind, count, Clock(), seed);
+    Play(std::make_unique<TStudyRound>(m_store.Progress(), items, seed));
 }
 
 void TfLearn::Play(std::unique_ptr<TStudyRound> round)
@@ -250,7 +250,7 @@ void TfLearn::Answered(const TStudyResult &result)
 
 void TfLearn::Keep(const TStudyAnswer &answer)
 {
-    Tell(m_file.Record(answer));
+    Tell(m_store.Record(answer));
 }
 
 void TfLearn::Tell(const std::optional<TStudyProgressFault> &fault)
@@ -314,7 +314,7 @@ void TfLearn::ShowMap(const std::array<TColor, StateCount> &colors, bool labels,
 
 void TfLearn::PaintProgress()
 {
-    const TStudyLevels levels(m_file.Progress());
+    const TStudyLevels levels(m_store.Progress());
     const QDateTime now = Clock();
     std::array<TColor, StateCount> colors;
     for (const TUSStateInfo &info : USStates) {
@@ -328,7 +328,7 @@ void TfLearn::PaintProgress()
 
 void TfLearn::PaintDays(const QDateTime &now)
 {
-    const QList<TStudyDay> days = StudyDays(m_file.Progress(), now);
+    const QList<TStudyDay> days = StudyDays(m_store.Progress(), now);
     QList<TBarChartBar> bars;
     for (qsizetype i = 0; i < days.size(); ++i) {
         const TStudyDay &day = days.at(i);
@@ -360,9 +360,10 @@ void TfLearn::btnBackClick(TObject *)
 
 void TfLearn::btnResetClick(TObject *)
 {
-    if (QMessageBox::question(this, TLearnTexts::Title(), TLearnTexts::ConfirmReset(m_file.Path())) != QMessageBox::Yes)
+    if (QMessageBox::question(this, TLearnTexts::Title(), TLearnTexts::ConfirmReset(m_store.Path()))
+        != QMessageBox::Yes)
         return;
-    Tell(m_file.Reset(Clock()));
+    Tell(m_store.Reset(Clock()));
     m_round.reset();
     PaintMap();
 }
@@ -516,7 +517,7 @@ void TfLearn::btnPractiseClick(TObject *)
 {
     if (!m_round || m_round->Missed().isEmpty())
         return;
-    Play(std::make_unique<TStudyRound>(m_file.Progress(), m_round->Missed(), Seed()));
+    Play(std::make_unique<TStudyRound>(m_store.Progress(), m_round->Missed(), Seed()));
 }
 
 void TfLearn::btnNewRoundClick(TObject *)

@@ -13,8 +13,8 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
+#include "StudyDatabase.h"
 #include "StudyItem.h"
-#include "StudyProgressFile.h"
 #include "StudyRound.h"
 #include "Varnel.h"
 
@@ -71,7 +71,7 @@ class QShortcut;
 
 // Learn the States: rounds of questions on the map and the facts, each item
 // scheduled by how well the learner knows it (TStudyRound), every answer
-// kept at once in the learner's progress file (TStudyProgressFile).
+// kept at once in the learner's progress database (TStudyDatabase).
 //
 // Four pages share the window, each control showing on those its layout's
 // Tag names (1 the start, 2 a round, 4 a round's end, 8 the progress; 0
@@ -121,7 +121,7 @@ public:
     void StartRound(std::optional<TStudyKind> kind, int count);
     // The round being played, or just ended; none before the first.
     const TStudyRound *Round() const { return m_round.get(); }
-    const TStudyProgressFile &ProgressFile() const { return m_file; }
+    const TStudyDatabase &ProgressStore() const { return m_store; }
 
     // What the window reads the time and its seeds from; tests set their own.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTimeUtc(); };
@@ -172,7 +172,7 @@ private:
     std::optional<TStudyKind> ChosenKind() const;
 
     TPage m_page = TPage::Start;
-    TStudyProgressFile m_file;
+    TStudyDatabase m_store;
     std::unique_ptr<TStudyRound> m_round;
     std::optional<TStudyKind> m_kind;
     std::optional<TUSState> m_given; // the state the learner gave, shown red when wrong

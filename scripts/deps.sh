@@ -14,8 +14,9 @@ group=${1:-build}
 # Packages installed where the distribution has them.
 optional=()
 # qt6-wayland: the program's windows on a Wayland desktop; libxcb1-dev and
-# pkgconf: the check that the X display answers before Qt opens it.
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-wayland libxcb1-dev pkgconf
+# pkgconf: the check that the X display answers before Qt opens it;
+# libqt6sql6-sqlite: Qt SQL's SQLite driver, which keeps the learners' answers.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-wayland libxcb1-dev pkgconf libqt6sql6-sqlite
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 case "$group" in
 build) ;;

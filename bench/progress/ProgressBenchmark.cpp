@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The cost of one answer's save over a file of some thousands of answers,
-// and of its two halves, reading and writing the text.
+// The cost of one answer's save over a history of thousands of answers, in
+// the progress database and in the progress file of earlier versions (and
+// the file's two halves, reading and writing the text); and of reading the
+// database at the learning window's start.
+#include "StudyDatabase.h"
 #include "StudyProgressFile.h"
 #include "StudyProgressReader.h"
 #include "StudyProgressWriter.h"
@@ -69,11 +72,60 @@ void Record(benchmark::State &state)
             state.SkipWithError("an answer is not saved");
 }
 
+QDateTime SeedTime()
+{
+    return QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC);
+}
+
+// A database of `answers`, made as an older progress file of them is taken in.
+bool Seed(const QString &folder, int answers)
+{
+    QSaveFile seed(folder + QStringLiteral("/progress.json"));
+    seed.open(QIODevice::WriteOnly);
+    seed.write(TStudyProgressWriter::Write(History(answers)));
+    seed.commit();
+    TStudyDatabase store(folder);
+    return !store.Load(SeedTime()) && store.Progress().Answers().size() == answers;
+}
+
+// One answer stored, as Record above; its commit is synced to the disk too.
+void Store(benchmark::State &state)
+{
+    const int before = int(state.range(0));
+    QTemporaryDir folder;
+    if (!Seed(folder.path(), before))
+        state.SkipWithError("the seed does not load");
+    TStudyDatabase store(folder.path());
+    if (store.Load(SeedTime()))
+        state.SkipWithError("the database does not load");
+    int n = before;
+    for ([[maybe_unused]] auto _ : state)
+        if (store.Record(Answer(n++)))
+            state.SkipWithError("an answer is not stored");
+}
+
+// What the learning window's start reads: the answers that count, each
+// item's record worked out from them.
+void Open(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    if (state.range(0) && !Seed(folder.path(), int(state.range(0))))
+        state.SkipWithError("the seed does not load");
+    for ([[maybe_unused]] auto _ : state) {
+        TStudyDatabase store(folder.path());
+        if (store.Load(SeedTime()))
+            state.SkipWithError("the database does not load");
+        benchmark::DoNotOptimize(store.Progress().Records().size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(Read)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Write)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Record)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Store)->Arg(100)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Open)->Arg(0)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

@@ -137,6 +137,16 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Record(const TStudyAnswer
     return save(answer.when);
 }
 
+std::optional<QString> TStudyProgressFile::Read(const QString &path, TStudyProgress &progress)
+{
+    const Reading reading = read(path);
+    if (reading.state == Reading::Missing || reading.state == Reading::Read) {
+        progress = reading.progress;
+        return std::nullopt;
+    }
+    return QStringLiteral("cannot read %1: %2").arg(path, reading.what);
+}
+
 TStudyProgressFile::Reading TStudyProgressFile::read(const QString &path)
 {
     Reading reading;

@@ -55,6 +55,11 @@ public:
     // meanwhile, which join Progress() too.
     [[nodiscard]] std::optional<TStudyProgressFault> Record(const TStudyAnswer &answer);
 
+    // The progress in the file at `path`, read as it is, without the lock
+    // or setting anything aside (for a report); says why it cannot, naming
+    // the file.
+    static std::optional<QString> Read(const QString &path, TStudyProgress &progress);
+
 private:
     struct Reading;
 

@@ -46,14 +46,17 @@ done
 sleep 0.5
 [ ! -e "$progress" ] || fail "a progress file was written before any answer"
 
-# The first answer begins a new file, which the window reads back as its own.
+# The first answer begins the progress database.
+store=$folder/pelmora.db
 xdotool windowactivate --sync "$learn" key --clearmodifiers alt+n # Next before an answer: kept as missed
 for _ in $(seq "$tries"); do
-    [ -e "$progress" ] && break
+    [ -e "$store" ] && break
     sleep 0.1
 done
-python3 -c 'import json, sys; a = json.load(open(sys.argv[1]))["answers"]; sys.exit(not (len(a) == 1 and not a[0]["right"]))' \
-    "$progress" || fail "the new file is not one missed answer: $(cat "$progress")"
+kept=$(python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT group_concat(is_right) FROM answer").fetchone()[0])' "$store")
+[ "$kept" = 0 ] || fail "the database does not hold one missed answer: $kept"
+[ ! -e "$progress" ] || fail "a progress file was written"
 cmp -s "$data/original" "${aside[0]}" || fail "the file set aside changed"
 close_with_alt_c "$learn"
 echo "PASS: told once, kept as ${aside[0]##*/}"

@@ -5,17 +5,22 @@
 # A round of the learning window played with keys alone, as a learner who
 # reads with a screen reader would: each question read from the control that
 # has the keyboard, the state's name typed on the map and Enter, the result
-# read from Next, and Enter again. Every answer is in the progress file at
-# once, and a second start adds to it without changing what was there.
+# read from Next, and Enter again. Every answer is in the progress database
+# at once, and a second start adds to it without changing what was there.
 source "$(dirname "$0")/screen.sh"
 
 private_dir data
 export XDG_DATA_HOME=$data
-progress=$data/pelmora/progress.json
+progress=$data/pelmora/pelmora.db
 
-answers() {
-    python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["answers"]))' "$progress"
+# The answers that count, a line each, in the order stored.
+stored() {
+    python3 -c 'import sqlite3, sys
+for row in sqlite3.connect(sys.argv[1]).execute(
+        "SELECT id, time, item, is_right, given FROM answer WHERE reset IS NULL ORDER BY seq"):
+    print(*row)' "$progress"
 }
+answers() { stored | wc -l; }
 
 start_display
 start_accessibility_bus
@@ -33,7 +38,7 @@ score=$(atspi focused "$said")
 texts=$(atspi texts "Learn the States")
 grep -qxF "label: $score" <<< "$texts" || fail "the window does not show '$score'"
 [ "$(answers)" = 3 ] || fail "$(answers) answers kept, not 3"
-cp "$progress" "$data/first.json"
+stored > "$data/first"
 close_with_alt_c "$learn"
 
 # Started again, one question answered and the window closed at once.
@@ -45,9 +50,6 @@ answer_right
 xdotool key --clearmodifiers alt+F4
 wait_exit
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
-python3 - "$data/first.json" "$progress" <<'EOF' || fail "the second start did not keep the first three answers and add one"
-import json, sys
-first, now = (json.load(open(path))["answers"] for path in sys.argv[1:])
-sys.exit(not (len(now) == 4 and now[:3] == first))
-EOF
+[ "$(answers)" = 4 ] && [ "$(stored | head -3)" = "$(cat "$data/first")" ] ||
+    fail "the second start did not keep the first three answers and add one"
 echo "PASS: $score, then a fourth answer kept beside the first three"

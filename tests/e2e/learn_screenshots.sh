@@ -85,7 +85,8 @@ grab_settled "$learn" "$out/learn-end.png"
 
 close_with_alt_c "$learn"
 
-# A month of finding states (by their keys): a third of the states left new, the rest from
+# A month of finding states (by their keys), as a progress file of earlier
+# versions for the window to take in: a third of the states left new, the rest from
 # just started to mastered, answered over the last thirty days up to today,
 # some wrong first.
 python3 - "$data/pelmora/progress.json" <<'EOF'
@@ -107,6 +108,7 @@ for i, state in enumerate(states):
 answers.sort(key=lambda a: a["time"])
 json.dump({"format": 1, "answers": answers}, open(sys.argv[1], "w"), indent=0)
 EOF
+rm -f "$data/pelmora/pelmora.db" "$data/pelmora/pelmora.db-wal" "$data/pelmora/pelmora.db-shm"
 start_program --learn=progress
 learn=$(wait_window "Learn the States")
 xdotool windowactivate --sync "$learn"

@@ -52,6 +52,7 @@ for lib in $libs; do
 done
 owner_in_depends "*/platforms/libqxcb.so"
 owner_in_depends "*/platforms/libqwayland-generic.so"
+owner_in_depends "*/sqldrivers/libqsqlite.so"
 # A family may come in several packages (Liberation Sans 1.x and 2.x): one
 # of them is enough.
 for family in "Liberation Sans" "URW Bookman" "DejaVu Sans"; do

@@ -19,12 +19,16 @@ Each folder may include only the folders below it:
     map    kit
     facts  kit, map
     about  kit, map
-    study  kit, map
+    study  kit, map, in subsystems that each include only those below them:
+             study/model      kit, map
+             study/store      kit, map, model
+             study/questions  kit, map, model
+             study/levels     kit, map, model
     learn  kit, map, study
     app    kit, icon, map, facts, about, study, learn
 
 A folder below may be named whole: "kit" allows every part of the kit.
-Within each folder (each part of the kit) the files include one another
+Within each folder (each part of the kit or of study) the files include one another
 without a cycle (a .cpp counts with the .h of the same name). dist/ holds
 what is installed beside the program, and no C++ source.
 
@@ -52,10 +56,15 @@ LAYERS = {
     "map": ["kit"],
     "facts": ["kit", "map"],
     "about": ["kit", "map"],
-    "study": ["kit", "map"],
+    "study/model": ["kit", "map"],
+    "study/store": ["kit", "map", "study/model"],
+    "study/questions": ["kit", "map", "study/model"],
+    "study/levels": ["kit", "map", "study/model"],
     "learn": ["kit", "map", "study"],
     "app": ["kit", "icon", "map", "facts", "about", "study", "learn"],
 }
+# The folders whose subfolders are layers of their own.
+SUBSYSTEMS = ("kit", "study")
 INSTALLED_ONLY = "dist"
 CXX_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".h.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -71,9 +80,9 @@ def is_cxx(path):
 
 
 def folder_of(root, path):
-    """The layer a file is in: its top folder, or its part of the kit."""
+    """The layer a file is in: its top folder, or its part of the kit or of study."""
     parts = path.relative_to(root).parts
-    return "/".join(parts[:2]) if parts[0] == "kit" and len(parts) > 2 else parts[0]
+    return "/".join(parts[:2]) if parts[0] in SUBSYSTEMS and len(parts) > 2 else parts[0]
 
 
 def allows(allowed, target):

@@ -16,7 +16,6 @@
 #include "StateNeighbours.h"
 #include "StudyLevelColors.h"
 #include "StudyLevelTexts.h"
-#include "StudyProgressReader.h"
 #include "StudyQuestionMap.h"
 #include "TestMain.h"
 
@@ -139,7 +138,11 @@ private:
     void clickRight(TfLearn &f);
     // Answers the current question right with keys alone, to the widget that has the keyboard.
     void keyRight(TfLearn &f);
+    // The progress file of earlier versions, taken in at the window's start.
     QString progressPath() const { return m_data->path() + QStringLiteral("/pelmora/progress.json"); }
+    QString storePath() const { return m_data->path() + QStringLiteral("/pelmora/pelmora.db"); }
+    // The answers that count, as a report reads them.
+    qsizetype storedAnswers() const;
     void writeProgress(const QByteArray &json);
 
     std::unique_ptr<QTemporaryDir> m_data;
@@ -175,6 +178,14 @@ std::unique_ptr<TfLearn> tst_Learn::open()
         qWarning("the learning window never became active");
     QCoreApplication::processEvents(); // a fault in the progress file is told once the window shows
     return f;
+}
+
+qsizetype tst_Learn::storedAnswers() const
+{
+    TStudyProgress progress;
+    if (const std::optional<QString> wrong = TStudyDatabase::Read(QFileInfo(storePath()).path(), progress))
+        qWarning("%s", qPrintable(*wrong));
+    return progress.Answers().size();
 }
 
 void tst_Learn::writeProgress(const QByteArray &json)
@@ -296,7 +307,7 @@ void tst_Learn::roundByMouse()
     const auto f = open();
     QCOMPARE(f->Caption(), QStringLiteral("Learn the States"));
     QCOMPARE(f->Page(), TfLearn::TPage::Start);
-    QVERIFY(!QFile::exists(progressPath())); // nothing is written before an answer
+    QVERIFY(!QFile::exists(storePath())); // nothing is written before an answer
     TRadioButton *radio = QList<TRadioButton *>{f->rbFind,    f->rbName,    f->rbCapitals,
                                                 f->rbSymbols, f->rbCompare, f->rbMixed}
         [QStringList{"find", "name", "capitals", "symbols", "compare", "mixed"}.indexOf(kind)];
@@ -323,9 +334,7 @@ void tst_Learn::roundByMouse()
     QCOMPARE(f->grdResults->RowCount(), 4);
     QVERIFY(!f->btnPractise->isEnabled());
     // Every answer was kept as it was given.
-    QFile file(progressPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(TStudyProgressReader::Read(file.readAll()).Answers().size(), 4);
+    QCOMPARE(storedAnswers(), 4);
 }
 
 void tst_Learn::roundByKeys_data()
@@ -888,7 +897,7 @@ void tst_Learn::commandLine()
 }
 
 // The report reads the progress as it is, and changes nothing of it; a reset
-// sets the file aside whole.
+// sets the answers aside, kept in the database.
 void tst_Learn::reportAndReset()
 {
     const QString folder = QFileInfo(progressPath()).path();
@@ -903,29 +912,32 @@ void tst_Learn::reportAndReset()
         f->StartRound(TStudyKind::Capitals, 1);
         clickRight(*f);
     }
-    QFile saved(progressPath());
+    QFile saved(storePath());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     saved.close();
     QCOMPARE(LearnCommands::WriteReport(folder, csv, Start), 0);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), bytes);
+    saved.close();
     QFile report(csv);
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll().count('\n'), 1 + 100); // both ways of the capitals, for each state
+    report.close();
     QCOMPARE(LearnCommands::WriteReport(folder, m_data->filePath(QStringLiteral("no/such/folder.csv")), Start), 1);
 
     QCOMPARE(LearnCommands::ResetProgress(folder, Start), 0);
-    QVERIFY(!QFile::exists(progressPath()));
-    const QStringList aside = QDir(folder).entryList({"progress.json.*"}, QDir::Files);
-    QCOMPARE(aside.size(), 1);
-    QFile kept(folder + u'/' + aside[0]);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), bytes);
+    QCOMPARE(storedAnswers(), 0);
+    QCOMPARE(LearnCommands::WriteReport(folder, csv, Start), 0);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll().count('\n'), 1);
     QCOMPARE(LearnCommands::ResetProgress(folder, Start), 0); // nothing left to set aside
 
     // A pipe where the progress should be is refused, not read without end.
-    QVERIFY(::mkfifo(QFile::encodeName(progressPath()).constData(), 0600) == 0);
+    QVERIFY(QFile::remove(storePath()));
+    QVERIFY(::mkfifo(QFile::encodeName(storePath()).constData(), 0600) == 0);
     QCOMPARE(LearnCommands::WriteReport(folder, csv, Start), 1);
-    QVERIFY(QFile::remove(progressPath()));
+    QVERIFY(QFile::remove(storePath()));
 }
 
 // The map of progress: each state in its level's colour with black labels,
@@ -977,7 +989,7 @@ void tst_Learn::progressPage()
         QCOMPARE(QRgbToColor(page.pixel(outside) & RGB_MASK), TMapPainter::LineColor);
     }
 
-    // Forgetting asks first: No keeps everything, Yes sets the file aside.
+    // Forgetting asks first: No keeps everything, Yes sets the answers aside.
     const auto answer = [](QMessageBox::StandardButton button) {
         QTimer::singleShot(50, [button] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
@@ -986,10 +998,10 @@ void tst_Learn::progressPage()
     };
     answer(QMessageBox::No);
     QTest::mouseClick(f->btnReset, Qt::LeftButton);
-    QVERIFY(QFile::exists(progressPath()));
+    QCOMPARE(storedAnswers(), 2);
     answer(QMessageBox::Yes);
     QTest::mouseClick(f->btnReset, Qt::LeftButton);
-    QVERIFY(!QFile::exists(progressPath()));
+    QCOMPARE(storedAnswers(), 0);
     for (const TUSStateInfo &info : USStates)
         QCOMPARE(f->tarvVarnel1->StateColor(info.state), StudyLevelColors[0]);
     QCOMPARE(f->chtDays->Bars().last().values, (QList<int>{0, 0}));
