@@ -81,10 +81,29 @@ void TfLearn::FormCreate(TObject *)
 {
     ShowPage(TPage::Start);
     chtDays->SetSeries({{TLearnTexts::Right(), StudyRightColor}, {TLearnTexts::Wrong(), StudyWrongColor}});
-    // Read now, before a round started at once is chosen from it; what is
-    // wrong with it is told once the window shows, over it.
-    if (const std::optional<TStudyProgressFault> fault = m_store.Load(Clock()))
-        QMetaObject::invokeMethod(this, [this, fault] { Tell(fault); }, Qt::QueuedConnection);
+    // Read beside the window's first paint: the start page shows none of it,
+    // and a round started at once waits for it.
+    m_loading = std::async(std::launch::async, [this, folder = m_store.Folder(), now = Clock()] {
+        TStudyLoad loaded = TStudyDatabase::Loaded(folder, now);
+        QMetaObject::invokeMethod(this, [this] { Store(); }, Qt::QueuedConnection);
+        return loaded;
+    });
+}
+
+TStudyDatabase &TfLearn::Store()
+{
+    if (m_loading.valid()) {
+        const TStudyLoad loaded = m_loading.get();
+        m_store.Take(loaded);
+        if (loaded.fault)
+            QMetaObject::invokeMethod(this, [this, fault = loaded.fault] { Tell(fault); }, Qt::QueuedConnection);
+    }
+    return m_store;
+}
+
+const TStudyDatabase &TfLearn::ProgressStore()
+{
+    return Store();
 }
 
 QList<TLabel *> TfLearn::Legend() const
@@ -164,8 +183,8 @@ void TfLearn::StartRound(std::optional<TStudyKind> kind, int count)
 {
     m_kind = kind;
     const quint32 seed = Seed();
-    const QList<TStudyItem> items = TStudyRound::Choose(m_store.Progress(), kind, count, Clock(), seed);
-    Play(std::make_unique<TStudyRound>(m_store.Progress(), items, seed));
+    const QList<TStudyItem> items = TStudyRound::Choose(Store().Progress(), kind, count, Clock(), seed);
+    Play(std::make_unique<TStudyRound>(Store().Progress(), items, seed));
 }
 
 void TfLearn::Play(std::unique_ptr<TStudyRound> round)
@@ -250,7 +269,7 @@ void TfLearn::Answered(const TStudyResult &result)
 
 void TfLearn::Keep(const TStudyAnswer &answer)
 {
-    Tell(m_store.Record(answer));
+    Tell(Store().Record(answer));
 }
 
 void TfLearn::Tell(const std::optional<TStudyProgressFault> &fault)
@@ -314,7 +333,7 @@ void TfLearn::ShowMap(const std::array<TColor, StateCount> &colors, bool labels,
 
 void TfLearn::PaintProgress()
 {
-    const TStudyLevels levels(m_store.Progress());
+    const TStudyLevels levels(Store().Progress());
     const QDateTime now = Clock();
     std::array<TColor, StateCount> colors;
     for (const TUSStateInfo &info : USStates) {
@@ -328,7 +347,7 @@ void TfLearn::PaintProgress()
 
 void TfLearn::PaintDays(const QDateTime &now)
 {
-    const QList<TStudyDay> days = StudyDays(m_store.Progress(), now);
+    const QList<TStudyDay> days = StudyDays(Store().Progress(), now);
     QList<TBarChartBar> bars;
     for (qsizetype i = 0; i < days.size(); ++i) {
         const TStudyDay &day = days.at(i);
@@ -360,10 +379,10 @@ void TfLearn::btnBackClick(TObject *)
 
 void TfLearn::btnResetClick(TObject *)
 {
-    if (QMessageBox::question(this, TLearnTexts::Title(), TLearnTexts::ConfirmReset(m_store.Path()))
+    if (QMessageBox::question(this, TLearnTexts::Title(), TLearnTexts::ConfirmReset(Store().Path()))
         != QMessageBox::Yes)
         return;
-    Tell(m_store.Reset(Clock()));
+    Tell(Store().Reset(Clock()));
     m_round.reset();
     PaintMap();
 }
@@ -517,7 +536,7 @@ void TfLearn::btnPractiseClick(TObject *)
 {
     if (!m_round || m_round->Missed().isEmpty())
         return;
-    Play(std::make_unique<TStudyRound>(m_store.Progress(), m_round->Missed(), Seed()));
+    Play(std::make_unique<TStudyRound>(Store().Progress(), m_round->Missed(), Seed()));
 }
 
 void TfLearn::btnNewRoundClick(TObject *)

@@ -23,6 +23,7 @@
 #include <QList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -121,7 +122,9 @@ public:
     void StartRound(std::optional<TStudyKind> kind, int count);
     // The round being played, or just ended; none before the first.
     const TStudyRound *Round() const { return m_round.get(); }
-    const TStudyDatabase &ProgressStore() const { return m_store; }
+    // The learner's progress, read: a long history is read in a thread of
+    // its own from the window's creation, and what needs it waits for it.
+    const TStudyDatabase &ProgressStore();
 
     // What the window reads the time and its seeds from; tests set their own.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTimeUtc(); };
@@ -162,6 +165,9 @@ private:
                  const std::bitset<StateCount> &hatched = {});
     void Keep(const TStudyAnswer &answer);
     void Tell(const std::optional<TStudyProgressFault> &fault);
+    // The progress read, taken into the store (waiting for it if need be),
+    // and what went wrong with it told once the window shows.
+    TStudyDatabase &Store();
     QList<TBitBtn *> Choices() const;
     // Whether a question waits for its answer: what every way of answering
     // asks first.
@@ -173,6 +179,7 @@ private:
 
     TPage m_page = TPage::Start;
     TStudyDatabase m_store;
+    std::future<TStudyLoad> m_loading;
     std::unique_ptr<TStudyRound> m_round;
     std::optional<TStudyKind> m_kind;
     std::optional<TUSState> m_given; // the state the learner gave, shown red when wrong

@@ -5,15 +5,17 @@
 # Start-up and memory benchmark: builds the program and a minimal Qt Widgets
 # peer (a window of the main window's size with one button) into
 # build-bench/, then, in one private Xvfb with openbox, starts the main
-# window, the learning window (pelmora --learn, on an empty progress folder)
-# and the peer RUNS times each (default 21, in turn) and measures
+# window, the learning window (pelmora --learn, on an empty progress folder,
+# and again over 100,000 answers) and the peer RUNS times each (default 21,
+# in turn) and measures
 #   - the time from process start to its first frame: a Qt plugin loaded from
 #     outside into both (bench/startup) stamps the end of the first paint
 #     cycle; the time is taken against the clock read just before the start;
 #   - peak resident memory (VmHWM), read one second after that frame, just
 #     before the program is ended.
-# Prints the medians, the ratio of the main window to the peer and that of
-# the learning window to the main window.
+# Prints the medians, the ratio of the main window to the peer, that of the
+# learning window to the main window, and that of the learning window over
+# 100,000 answers to it over none.
 #   scripts/bench.sh [RUNS [FOLDER]]
 # A FOLDER other than build-bench is taken as it is configured (it needs
 # PELMORA_BENCH=ON), for a quick comparison in a tree already built.
@@ -37,9 +39,25 @@ source tests/e2e/session.sh
 start_display
 export QT_PLUGIN_PATH=$PWD/$build/bench/startup/plugins
 export QT_QPA_GENERIC_PLUGINS=firstframestamp
-# The learning window reads the progress of no learner of this machine.
+# The learning window reads the progress of no learner of this machine, and
+# again a long history: 100,000 answers, taken in from an older progress
+# file by a first start that is not measured.
 private_dir data
 export XDG_DATA_HOME=$data
+private_dir history
+mkdir -p "$history/pelmora"
+python3 - "$history/pelmora/progress.json" <<'EOF'
+import datetime, json, sys, uuid
+facets = ["nickname", "motto", "flower", "bird", "tree", "song"]
+states = ["Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut", "Delaware",
+          "Florida", "Georgia", "Hawaii", "Idaho", "Illinois", "Indiana", "Iowa", "Kansas", "Kentucky"]
+start = datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc)
+answers = [{"id": str(uuid.UUID(int=n + 1)),
+            "time": (start + datetime.timedelta(seconds=7 * n)).strftime("%Y-%m-%dT%H:%M:%S.000Z"),
+            "item": "%s symbols %s" % (states[n % len(states)], facets[n // len(states) % len(facets)]),
+            "right": n % 4 != 0, "given": "" if n % 4 else "Idaho"} for n in range(100000)]
+json.dump({"format": 1, "answers": answers}, open(sys.argv[1], "w"))
+EOF
 
 # One run of a program (its command line): sets result to
 # "<milliseconds to first frame> <peak KiB>".
@@ -82,26 +100,36 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-ours=() learn=() peer=()
+XDG_DATA_HOME=$history measure "$PELMORA" --learn # takes the history in
+[ -e "$history/pelmora/pelmora.db" ] || fail "the history was not taken in"
+
+ours=() learn=() long=() peer=()
 for i in $(seq "$runs"); do
     measure "$PELMORA"
     ours+=("$result")
     measure "$PELMORA" --learn
     learn+=("$result")
+    XDG_DATA_HOME=$history measure "$PELMORA" --learn
+    long+=("$result")
     measure "$PWD/$build/bench/startup/startup_peer"
     peer+=("$result")
-    echo "run $i: ours ${ours[-1]}, learning window ${learn[-1]}, peer ${peer[-1]}  (ms to first frame, peak KiB)"
+    echo "run $i: ours ${ours[-1]}, learning window ${learn[-1]}, with 100,000 answers ${long[-1]}," \
+        "peer ${peer[-1]}  (ms to first frame, peak KiB)"
 done
 
 median_of() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
 ours_ms=$(median_of 1 "${ours[@]}") peer_ms=$(median_of 1 "${peer[@]}")
 ours_kb=$(median_of 2 "${ours[@]}") peer_kb=$(median_of 2 "${peer[@]}")
 learn_ms=$(median_of 1 "${learn[@]}") learn_kb=$(median_of 2 "${learn[@]}")
+long_ms=$(median_of 1 "${long[@]}") long_kb=$(median_of 2 "${long[@]}")
 echo
 echo "medians over $runs runs ($(nproc) cores, Xvfb + openbox):"
-awk -v om="$ours_ms" -v pm="$peer_ms" -v ok="$ours_kb" -v pk="$peer_kb" -v lm="$learn_ms" -v lk="$learn_kb" 'BEGIN {
+awk -v om="$ours_ms" -v pm="$peer_ms" -v ok="$ours_kb" -v pk="$peer_kb" -v lm="$learn_ms" -v lk="$learn_kb" \
+    -v hm="$long_ms" -v hk="$long_kb" 'BEGIN {
     printf "  first frame:  ours %.1f ms, peer %.1f ms, ratio %.2f\n", om, pm, om / pm
     printf "  peak memory:  ours %.1f MiB, peer %.1f MiB, ratio %.2f\n", ok / 1024, pk / 1024, ok / pk
     printf "  learning window: first frame %.1f ms, %.2f of ours; peak memory %.1f MiB, %.2f of ours\n",
         lm, lm / om, lk / 1024, lk / ok
+    printf "  with 100,000 answers: first frame %.1f ms, %.2f of none; peak memory %.1f MiB, %.2f of none\n",
+        hm, hm / lm, hk / 1024, hk / lk
 }'

@@ -137,6 +137,36 @@ void TStudyDatabase::close()
 
 std::optional<TStudyProgressFault> TStudyDatabase::Load(const QDateTime &now)
 {
+    const TStudyLoad loaded = Loaded(m_folder, now);
+    Take(loaded);
+    return loaded.fault;
+}
+
+TStudyLoad TStudyDatabase::Loaded(const QString &folder, const QDateTime &now)
+{
+    TStudyDatabase store(folder);
+    TStudyLoad loaded;
+    loaded.fault = store.load(now);
+    loaded.progress = std::move(store.m_progress);
+    loaded.seen = store.m_seen;
+    loaded.reset = store.m_reset;
+    loaded.saving = store.m_saving;
+    return loaded;
+}
+
+// The connection is made again at the next write, in the taker's thread.
+void TStudyDatabase::Take(const TStudyLoad &load)
+{
+    close();
+    m_progress = load.progress;
+    m_unsaved.clear();
+    m_seen = load.seen;
+    m_reset = load.reset;
+    m_saving = load.saving;
+}
+
+std::optional<TStudyProgressFault> TStudyDatabase::load(const QDateTime &now)
+{
     close();
     m_progress = {};
     m_unsaved.clear();
@@ -344,7 +374,7 @@ std::optional<TStudyProgressFault> TStudyDatabase::Reset(const QDateTime &now, i
 {
     if (setAside)
         *setAside = 0;
-    if (!m_saving && m_open)
+    if (!m_saving)
         return stop(TKind::Unwritable, CannotSave(Path(), QStringLiteral("it is not written while it cannot be")));
     if (SafeFile::Taken(Path())) {
         if (!m_open) {

@@ -15,6 +15,17 @@
 class QSqlDatabase;
 class QSqlError;
 
+// What a load found: the answers that count, what to tell, and where a
+// store that takes it goes on from.
+struct TStudyLoad
+{
+    TStudyProgress progress;
+    std::optional<TStudyProgressFault> fault;
+    qint64 seen = 0;
+    qint64 reset = 0;
+    bool saving = true;
+};
+
 // Where a learner's progress is kept: pelmora.db, an SQLite database in the
 // program's data folder (StudySchema), through Qt SQL. Every answer is a
 // row, stored and on the disk before Record returns (WAL journal, synced
@@ -48,6 +59,7 @@ public:
     TStudyDatabase(const TStudyDatabase &) = delete;
     TStudyDatabase &operator=(const TStudyDatabase &) = delete;
 
+    QString Folder() const { return m_folder; }
     QString Path() const;
     // The progress file of earlier versions, in the same folder.
     QString OldPath() const;
@@ -59,6 +71,11 @@ public:
     // Reads the answers that count, if there is a database; else takes in
     // an older progress file, if there is one. now names a file set aside.
     [[nodiscard]] std::optional<TStudyProgressFault> Load(const QDateTime &now);
+    // Load in two halves, for a window that shows before a long history is
+    // read: Loaded does the work in any thread, on a connection of its own,
+    // and Take gives its result to this store.
+    static TStudyLoad Loaded(const QString &folder, const QDateTime &now);
+    void Take(const TStudyLoad &load);
     // Begins again with no answers: those that counted stay in the database,
     // set aside by a reset of that time (their number in setAside), and no
     // longer count. Without a database nothing is done on disk. A fault
@@ -83,6 +100,7 @@ private:
     };
 
     QSqlDatabase database() const;
+    std::optional<TStudyProgressFault> load(const QDateTime &now);
     TOpened connect(TOpen how);
     std::optional<TStudyProgressFault> open(TOpen how, const QDateTime &now);
     std::optional<TStudyProgressFault> create();
