@@ -9,12 +9,15 @@
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 #include <utility>
@@ -34,6 +37,7 @@ constexpr QLatin1String NotKept{"\n\nYou can go on learning, but the answers you
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
+constexpr int SqliteCannotOpen = 14;
 constexpr int SqliteNotADatabase = 26;
 
 int Code(const QSqlError &error)
@@ -51,6 +55,21 @@ bool Busy(const QSqlError &error)
 bool Spoilt(const QSqlError &error)
 {
     return Code(error) == SqliteNotADatabase || Code(error) == SqliteCorrupt;
+}
+
+// SQLite says "busy" at once, without waiting, where waiting could not help
+// (a lock another connection would have to give up first), as when two
+// copies make the database at the same moment: tried again until the wait
+// is over.
+bool ExecWaiting(QSqlQuery &query, const QString &statement)
+{
+    const QDeadlineTimer deadline(BusyWait);
+    while (!query.exec(statement)) {
+        if (!Busy(query.lastError()) || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 QString Why(const QSqlError &error)
@@ -195,7 +214,19 @@ TStudyDatabase::TOpened TStudyDatabase::connect(TOpen how)
     if (!db.open())
         return {TOpened::Failed, Why(db.lastError())};
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+    bool read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    // Read in a folder that cannot be written, the journal's shared index
+    // cannot be made beside it: such a file is read as one that no one
+    // changes, as no one can but its owner.
+    if (!read && how == TOpen::ReadOnly && Code(query.lastError()) == SqliteCannotOpen) {
+        query.finish();
+        db.close();
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI").arg(BusyWait));
+        db.setDatabaseName(QUrl::fromLocalFile(Path()).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+        read = db.open() && query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    }
+    if (!read)
         return {Spoilt(query.lastError()) ? TOpened::Spoilt : TOpened::Failed, Why(query.lastError())};
     const int version = query.value(0).toInt();
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
@@ -249,11 +280,11 @@ std::optional<TStudyProgressFault> TStudyDatabase::create()
     const QStringList setUp{QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
                             QStringLiteral("PRAGMA foreign_keys = ON")};
     for (const QString &statement : setUp) {
-        if (!query.exec(statement))
+        if (!ExecWaiting(query, statement))
             return stop(TKind::Unwritable, CannotSave(Path(), Why(query.lastError())));
     }
     for (;;) {
-        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        if (!ExecWaiting(query, QStringLiteral("BEGIN IMMEDIATE")))
             return stop(TKind::Unwritable, CannotSave(Path(), Why(query.lastError())));
         // Read again in the transaction: another copy may have just done it.
         if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {

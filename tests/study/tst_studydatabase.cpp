@@ -4,6 +4,7 @@
 #include "StudyFixture.h"
 
 #include "FullDisk.h"
+#include "ReadOnlyFolder.h"
 #include "StudyDatabase.h"
 #include "StudyProgressWriter.h"
 #include "StudySchema.h"
@@ -23,6 +24,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -260,7 +264,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("newer");
         QTest::newRow("newer version") << true;
-        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only") << false;
     }
     void leftAsItIs()
     {
@@ -272,13 +276,20 @@ private Q_SLOTS:
             for (int n = 0; n < 3; ++n)
                 QVERIFY(!store.Record(madeAnswer(QStringLiteral("a"), n)));
         }
-        if (newer)
+        // Root writes a file whatever its permissions: for root the folder
+        // is made read-only.
+        std::optional<ReadOnlyFolder> readOnly;
+        if (newer) {
             Sql(path, QStringLiteral("PRAGMA user_version = %1").arg(StudySchema::Version + 1));
-        else
+        } else if (::geteuid() == 0) {
+            readOnly.emplace(m_folder);
+            if (!readOnly->Error().isEmpty())
+                QSKIP(qPrintable(readOnly->Error()));
+        } else {
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        }
         const auto restore = qScopeGuard([&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
-        if (!newer && QFileInfo(path).isWritable())
-            QSKIP("A read-only file can be written here (running as root?)");
+        QCOMPARE(QFileInfo(path).isWritable(), newer);
         const QByteArray before = Bytes(path);
 
         TStudyDatabase store(m_folder);
@@ -287,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(fault->kind, newer ? TKind::Newer : TKind::Unwritable);
         QVERIFY2(fault->message.contains(path), qPrintable(fault->message));
         QVERIFY(!store.IsSaving());
-        QCOMPARE(store.Progress().Answers().size(), 3);
+        QVERIFY2(store.Progress().Answers().size() == 3, qPrintable(fault->message));
         QVERIFY(!store.Record(madeAnswer(QStringLiteral("a"), 3)));
         QCOMPARE(store.Progress().Answers().size(), 4);
         QVERIFY(store.Reset(Now));
