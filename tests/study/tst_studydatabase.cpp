@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StudyFixture.h"
+#include "StudyStoreFixture.h"
 
 #include "FullDisk.h"
 #include "ReadOnlyFolder.h"
@@ -32,39 +32,6 @@ namespace {
 
 using TKind = TStudyProgressFault::TKind;
 
-const QDateTime Now = QDateTime(QDate(2026, 12, 17), QTime(9, 30), Qt::UTC);
-
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-TStudyProgress Answers(const QString &series, int count)
-{
-    TStudyProgress progress;
-    for (int n = 0; n < count; ++n)
-        progress.Add(madeAnswer(series, n));
-    return progress;
-}
-
-// What the database holds, read as the next start of the program would.
-TStudyProgress Saved(const QString &folder)
-{
-    TStudyDatabase store(folder);
-    if (const std::optional<TStudyProgressFault> fault = store.Load(Now))
-        qWarning("%s", qPrintable(fault->message));
-    return store.Progress();
-}
-
 // Runs one statement on the database at `path` outside the program's own
 // code, and gives its first value.
 QVariant Sql(const QString &path, const QString &statement)
@@ -91,44 +58,6 @@ QStringList Files(const QString &folder)
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     names.removeIf([](const QString &name) { return name.endsWith(u"-wal") || name.endsWith(u"-shm"); });
     return names;
-}
-
-// A second copy of the program, as a child process: it loads the database
-// and records count answers of its series, telling each on a line of its
-// own once it is stored. Paced, it waits for a line before each.
-int RecordAnswers(const char *folder, const char *series, int count, bool paced)
-{
-    TStudyDatabase store(QString::fromLocal8Bit(folder));
-    if (store.Load(Now))
-        return 1;
-    char line[16];
-    for (int n = 0; n < count; ++n) {
-        if (paced && !std::fgets(line, sizeof line, stdin))
-            return 1;
-        if (store.Record(madeAnswer(QLatin1String(series), n)))
-            return 1;
-        std::printf("%d\n", n);
-        std::fflush(stdout);
-    }
-    return 0;
-}
-
-QProcess *StartRecorder(QObject *parent, const QString &folder, const QString &series, int count, bool paced)
-{
-    auto *child = new QProcess(parent);
-    QStringList arguments{QStringLiteral("--record"), folder, series, QString::number(count)};
-    if (paced)
-        arguments << QStringLiteral("paced");
-    child->start(QCoreApplication::applicationFilePath(), arguments);
-    return child;
-}
-
-bool WaitForAnswer(QProcess &child, int n)
-{
-    while (!child.canReadLine())
-        if (!child.waitForReadyRead(10000))
-            return false;
-    return child.readLine().trimmed().toInt() == n;
 }
 
 } // namespace
@@ -160,7 +89,7 @@ private Q_SLOTS:
     void everyAnswerStored()
     {
         TStudyDatabase store(m_folder);
-        QVERIFY(!store.Load(Now));
+        QVERIFY(!store.Load(StoreNow));
         QVERIFY(!QFileInfo::exists(m_folder));
         TStudyProgress expected;
         for (int n = 0; n < 5; ++n) {
@@ -170,7 +99,7 @@ private Q_SLOTS:
             expected.Add(answer);
         }
         compareProgress(store.Progress(), expected);
-        compareProgress(Saved(m_folder), expected);
+        compareProgress(savedIn<TStudyDatabase>(m_folder), expected);
         QCOMPARE(Sql(store.Path(), QStringLiteral("PRAGMA user_version")).toInt(), StudySchema::Version);
         QCOMPARE(Sql(store.Path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         QCOMPARE(Sql(store.Path(), QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -184,33 +113,33 @@ private Q_SLOTS:
         const QString path = m_folder + "/pelmora.db";
         QCOMPARE(Sql(path, QStringLiteral("PRAGMA user_version")).toInt(), 0);
         TStudyDatabase store(m_folder);
-        QVERIFY(!store.Load(Now));
+        QVERIFY(!store.Load(StoreNow));
         QVERIFY(!store.Record(madeAnswer(QStringLiteral("m"), 0)));
         QCOMPARE(Sql(path, QStringLiteral("PRAGMA user_version")).toInt(), StudySchema::Version);
-        QCOMPARE(Saved(m_folder).Answers().size(), 1);
+        QCOMPARE(savedIn<TStudyDatabase>(m_folder).Answers().size(), 1);
     }
 
     // The older progress file is taken in whole, and kept under a new name.
     void takesInTheOldFile()
     {
-        const TStudyProgress old = Answers(QStringLiteral("old"), 30);
-        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(old));
+        const TStudyProgress old = madeAnswers(QStringLiteral("old"), 30);
+        put(m_folder + "/progress.json", TStudyProgressWriter::Write(old));
         TStudyDatabase store(m_folder);
-        QVERIFY(!store.Load(Now));
+        QVERIFY(!store.Load(StoreNow));
         compareProgress(store.Progress(), old);
         QCOMPARE(Files(m_folder), QStringList({"pelmora.db", "progress.json.imported-2026-12-17T09-30-00Z"}));
-        compareProgress(Saved(m_folder), old);
+        compareProgress(savedIn<TStudyDatabase>(m_folder), old);
         QVERIFY(!store.Record(madeAnswer(QStringLiteral("new"), 0)));
-        QCOMPARE(Saved(m_folder).Answers().size(), 31);
+        QCOMPARE(savedIn<TStudyDatabase>(m_folder).Answers().size(), 31);
     }
 
     // An older file that cannot be read is set aside as it always was, with
     // its message, and nothing is taken in.
     void oldFileUnreadable()
     {
-        Put(m_folder + "/progress.json", "{\"format\": 1, \"answers\": [");
+        put(m_folder + "/progress.json", "{\"format\": 1, \"answers\": [");
         TStudyDatabase store(m_folder);
-        const std::optional<TStudyProgressFault> fault = store.Load(Now);
+        const std::optional<TStudyProgressFault> fault = store.Load(StoreNow);
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unreadable);
         QVERIFY2(fault->message.contains(m_folder + "/progress.json"), qPrintable(fault->message));
@@ -237,25 +166,25 @@ private Q_SLOTS:
         if (damage) {
             {
                 TStudyDatabase store(m_folder);
-                QVERIFY(!store.Load(Now));
+                QVERIFY(!store.Load(StoreNow));
                 for (int n = 0; n < 200; ++n)
                     QVERIFY(!store.Record(madeAnswer(QStringLiteral("d"), n)));
             }
             QCOMPARE(Sql(path, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt(), 0);
-            bytes = Bytes(path);
+            bytes = bytesOf(path);
             bytes.replace(bytes.size() - damage, damage - 100, QByteArray(damage - 100, '\x5a'));
         }
-        Put(path, bytes);
+        put(path, bytes);
         TStudyDatabase store(m_folder);
-        const std::optional<TStudyProgressFault> fault = store.Load(Now);
+        const std::optional<TStudyProgressFault> fault = store.Load(StoreNow);
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unreadable);
         QVERIFY2(fault->message.contains(path), qPrintable(fault->message));
         QCOMPARE(fault->aside, path + ".corrupt-2026-12-17T09-30-00Z");
-        QCOMPARE(Bytes(fault->aside), bytes);
+        QCOMPARE(bytesOf(fault->aside), bytes);
         QVERIFY(store.IsSaving());
         QVERIFY(!store.Record(madeAnswer(QStringLiteral("fresh"), 1)));
-        QCOMPARE(idsOf(Saved(m_folder).Answers()), QList{madeAnswer(QStringLiteral("fresh"), 1).id});
+        QCOMPARE(idsOf(savedIn<TStudyDatabase>(m_folder).Answers()), QList{madeAnswer(QStringLiteral("fresh"), 1).id});
     }
 
     // A newer program's database, or a file that cannot be written, is read
@@ -272,7 +201,7 @@ private Q_SLOTS:
         const QString path = m_folder + "/pelmora.db";
         {
             TStudyDatabase store(m_folder);
-            QVERIFY(!store.Load(Now));
+            QVERIFY(!store.Load(StoreNow));
             for (int n = 0; n < 3; ++n)
                 QVERIFY(!store.Record(madeAnswer(QStringLiteral("a"), n)));
         }
@@ -290,10 +219,10 @@ private Q_SLOTS:
         }
         const auto restore = qScopeGuard([&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
         QCOMPARE(QFileInfo(path).isWritable(), newer);
-        const QByteArray before = Bytes(path);
+        const QByteArray before = bytesOf(path);
 
         TStudyDatabase store(m_folder);
-        const std::optional<TStudyProgressFault> fault = store.Load(Now);
+        const std::optional<TStudyProgressFault> fault = store.Load(StoreNow);
         QVERIFY(fault);
         QCOMPARE(fault->kind, newer ? TKind::Newer : TKind::Unwritable);
         QVERIFY2(fault->message.contains(path), qPrintable(fault->message));
@@ -301,8 +230,8 @@ private Q_SLOTS:
         QVERIFY2(store.Progress().Answers().size() == 3, qPrintable(fault->message));
         QVERIFY(!store.Record(madeAnswer(QStringLiteral("a"), 3)));
         QCOMPARE(store.Progress().Answers().size(), 4);
-        QVERIFY(store.Reset(Now));
-        QCOMPARE(Bytes(path), before);
+        QVERIFY(store.Reset(StoreNow));
+        QCOMPARE(bytesOf(path), before);
     }
 
     // A folder that cannot be written, or a full disk, is told of once, at
@@ -310,9 +239,9 @@ private Q_SLOTS:
     // memory, and nothing is half-written.
     void unwritableFolder()
     {
-        Put(QFileInfo(m_folder).path(), "a file where the folder would be");
+        put(QFileInfo(m_folder).path(), "a file where the folder would be");
         TStudyDatabase store(m_folder);
-        QVERIFY(!store.Load(Now));
+        QVERIFY(!store.Load(StoreNow));
         const std::optional<TStudyProgressFault> fault = store.Record(madeAnswer(QStringLiteral("u"), 0));
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unwritable);
@@ -327,7 +256,7 @@ private Q_SLOTS:
         if (!disk.Error().isEmpty())
             QSKIP(qPrintable(disk.Error()));
         TStudyDatabase store(m_folder);
-        QVERIFY(!store.Load(Now));
+        QVERIFY(!store.Load(StoreNow));
         QVERIFY(!store.Record(madeAnswer(QStringLiteral("f"), 0)));
         QVERIFY(disk.Fill());
         std::optional<TStudyProgressFault> fault;
@@ -342,7 +271,7 @@ private Q_SLOTS:
         const qsizetype stored = n - 1;
         QCOMPARE(store.Progress().Answers().size(), stored + 1);
         // Each answer stored is there whole, the one that failed not at all.
-        QCOMPARE(Saved(m_folder).Answers().size(), stored);
+        QCOMPARE(savedIn<TStudyDatabase>(m_folder).Answers().size(), stored);
         QCOMPARE(Sql(store.Path(), QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 
@@ -351,21 +280,21 @@ private Q_SLOTS:
     void reset()
     {
         TStudyDatabase store(m_folder);
-        QVERIFY(!store.Load(Now));
+        QVERIFY(!store.Load(StoreNow));
         int count = -1;
-        QVERIFY(!store.Reset(Now, &count));
+        QVERIFY(!store.Reset(StoreNow, &count));
         QCOMPARE(count, 0);
         QVERIFY(!QFileInfo::exists(m_folder));
         for (int n = 0; n < 3; ++n)
             QVERIFY(!store.Record(madeAnswer(QStringLiteral("r"), n)));
-        QVERIFY(!store.Reset(Now, &count));
+        QVERIFY(!store.Reset(StoreNow, &count));
         QCOMPARE(count, 3);
         QVERIFY(store.Progress().IsEmpty());
-        QVERIFY(Saved(m_folder).IsEmpty());
+        QVERIFY(savedIn<TStudyDatabase>(m_folder).IsEmpty());
         QCOMPARE(Sql(store.Path(), QStringLiteral("SELECT count(*) FROM answer")).toInt(), 3);
         const TStudyAnswer after = madeAnswer(QStringLiteral("after"), 0);
         QVERIFY(!store.Record(after));
-        QCOMPARE(idsOf(Saved(m_folder).Answers()), QList{after.id});
+        QCOMPARE(idsOf(savedIn<TStudyDatabase>(m_folder).Answers()), QList{after.id});
     }
 
     // Another copy's answers join this one's at its next answer; another
@@ -373,18 +302,18 @@ private Q_SLOTS:
     void changedByAnotherCopy()
     {
         TStudyDatabase one(m_folder), other(m_folder);
-        QVERIFY(!one.Load(Now));
-        QVERIFY(!other.Load(Now));
+        QVERIFY(!one.Load(StoreNow));
+        QVERIFY(!other.Load(StoreNow));
         QVERIFY(!one.Record(madeAnswer(QStringLiteral("one"), 0)));
         QVERIFY(!other.Record(madeAnswer(QStringLiteral("other"), 0)));
         QCOMPARE(other.Progress().Answers().size(), 2);
         QVERIFY(!one.Record(madeAnswer(QStringLiteral("one"), 1)));
         QCOMPARE(one.Progress().Answers().size(), 3);
-        QVERIFY(!other.Reset(Now));
+        QVERIFY(!other.Reset(StoreNow));
         const TStudyAnswer after = madeAnswer(QStringLiteral("one"), 2);
         QVERIFY(!one.Record(after));
         QCOMPARE(idsOf(one.Progress().Answers()), QList{after.id});
-        QCOMPARE(idsOf(Saved(m_folder).Answers()), QList{after.id});
+        QCOMPARE(idsOf(savedIn<TStudyDatabase>(m_folder).Answers()), QList{after.id});
     }
 
     // A copy killed outright loses no answer it had told of, and leaves a
@@ -404,49 +333,50 @@ private Q_SLOTS:
         QFETCH(int, before);
         constexpr int Told = 12;
         if (before) {
-            Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("before"), before)));
-            QCOMPARE(Saved(m_folder).Answers().size(), before);
+            put(m_folder + "/progress.json",
+                TStudyProgressWriter::Write(madeAnswers(QStringLiteral("before"), before)));
+            QCOMPARE(savedIn<TStudyDatabase>(m_folder).Answers().size(), before);
         }
-        QProcess *child = StartRecorder(this, m_folder, QStringLiteral("killed"), 1000, paced);
+        QProcess *child = startRecorder(this, m_folder, QStringLiteral("killed"), 1000, paced);
         for (int n = 0; n < Told; ++n) {
             if (paced)
                 child->write("\n");
-            QVERIFY2(WaitForAnswer(*child, n), child->readAllStandardError().constData());
+            QVERIFY2(waitForAnswer(*child, n), child->readAllStandardError().constData());
         }
         child->kill();
         QVERIFY(child->waitForFinished());
 
         const QString path = m_folder + "/pelmora.db";
         QCOMPARE(Sql(path, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        const TStudyProgress saved = Saved(m_folder);
+        const TStudyProgress saved = savedIn<TStudyDatabase>(m_folder);
         const qsizetype kept = saved.Answers().size() - before;
         if (paced)
             QCOMPARE(kept, Told);
         QVERIFY2(kept >= Told, qPrintable(QString::number(kept)));
-        TStudyProgress expected = Answers(QStringLiteral("before"), before);
-        expected.Merge(Answers(QStringLiteral("killed"), int(kept)));
+        TStudyProgress expected = madeAnswers(QStringLiteral("before"), before);
+        expected.Merge(madeAnswers(QStringLiteral("killed"), int(kept)));
         compareProgress(saved, expected);
 
         TStudyDatabase next(m_folder);
-        QVERIFY(!next.Load(Now));
+        QVERIFY(!next.Load(StoreNow));
         QVERIFY(!next.Record(madeAnswer(QStringLiteral("next"), 0)));
-        QCOMPARE(Saved(m_folder).Answers().size(), before + kept + 1);
+        QCOMPARE(savedIn<TStudyDatabase>(m_folder).Answers().size(), before + kept + 1);
     }
 
     // Two copies answering at once lose none of each other's answers.
     void twoCopies()
     {
         constexpr int Each = 100;
-        QProcess *a = StartRecorder(this, m_folder, QStringLiteral("a"), Each, false);
-        QProcess *b = StartRecorder(this, m_folder, QStringLiteral("b"), Each, false);
+        QProcess *a = startRecorder(this, m_folder, QStringLiteral("a"), Each, false);
+        QProcess *b = startRecorder(this, m_folder, QStringLiteral("b"), Each, false);
         for (QProcess *child : {a, b}) {
             QVERIFY(child->waitForFinished(60000));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
             QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
         }
-        QList<QUuid> expected = idsOf(Answers(QStringLiteral("a"), Each).Answers())
-                                + idsOf(Answers(QStringLiteral("b"), Each).Answers());
-        QList<QUuid> saved = idsOf(Saved(m_folder).Answers());
+        QList<QUuid> expected = idsOf(madeAnswers(QStringLiteral("a"), Each).Answers())
+                                + idsOf(madeAnswers(QStringLiteral("b"), Each).Answers());
+        QList<QUuid> saved = idsOf(savedIn<TStudyDatabase>(m_folder).Answers());
         std::sort(expected.begin(), expected.end());
         std::sort(saved.begin(), saved.end());
         QCOMPARE(saved, expected);
@@ -456,27 +386,23 @@ private Q_SLOTS:
     // file's name, not the database.
     void readWritesNothing()
     {
-        const TStudyProgress old = Answers(QStringLiteral("old"), 4);
-        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(old));
+        const TStudyProgress old = madeAnswers(QStringLiteral("old"), 4);
+        put(m_folder + "/progress.json", TStudyProgressWriter::Write(old));
         TStudyProgress read;
         QVERIFY(!TStudyDatabase::Read(m_folder, read));
         compareProgress(read, old);
         QCOMPARE(Files(m_folder), QStringList{"progress.json"});
-        QVERIFY(!Saved(m_folder).IsEmpty()); // taken in
-        const QByteArray before = Bytes(m_folder + "/pelmora.db");
+        QVERIFY(!savedIn<TStudyDatabase>(m_folder).IsEmpty()); // taken in
+        const QByteArray before = bytesOf(m_folder + "/pelmora.db");
         QVERIFY(!TStudyDatabase::Read(m_folder, read));
         compareProgress(read, old);
-        QCOMPARE(Bytes(m_folder + "/pelmora.db"), before);
+        QCOMPARE(bytesOf(m_folder + "/pelmora.db"), before);
     }
 };
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    if (argc >= 5 && std::strcmp(argv[1], "--record") == 0)
-        return RecordAnswers(argv[2], argv[3], QByteArray(argv[4]).toInt(), argc > 5);
-    tst_StudyDatabase test;
-    return QTest::qExec(&test, argc, argv);
+    return storeTestMain<tst_StudyDatabase, TStudyDatabase>(argc, argv);
 }
 
 #include "tst_studydatabase.moc"

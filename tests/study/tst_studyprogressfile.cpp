@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StudyFixture.h"
+#include "StudyStoreFixture.h"
 
 #include "FileKinds.h"
 #include "FullDisk.h"
@@ -35,79 +35,6 @@ namespace {
 
 using TKind = TStudyProgressFault::TKind;
 
-const QDateTime Now = QDateTime(QDate(2026, 12, 17), QTime(9, 30), Qt::UTC);
-
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-TStudyProgress Answers(const QString &series, int count)
-{
-    TStudyProgress progress;
-    for (int n = 0; n < count; ++n)
-        progress.Add(madeAnswer(series, n));
-    return progress;
-}
-
-// What a file holds, read as the next start of the program would.
-TStudyProgress Saved(const QString &folder)
-{
-    TStudyProgressFile file(folder);
-    const std::optional<TStudyProgressFault> fault = file.Load(Now);
-    if (fault)
-        qWarning("%s", qPrintable(fault->message));
-    return file.Progress();
-}
-
-// A second copy of the program, as a child process: it loads the file and
-// records count answers of its series, telling each on a line of its own.
-// Paced, it waits for a line before each.
-int RecordAnswers(const char *folder, const char *series, int count, bool paced)
-{
-    TStudyProgressFile file(QString::fromLocal8Bit(folder));
-    if (file.Load(Now))
-        return 1;
-    char line[16];
-    for (int n = 0; n < count; ++n) {
-        if (paced && !std::fgets(line, sizeof line, stdin))
-            return 1;
-        if (file.Record(madeAnswer(QLatin1String(series), n)))
-            return 1;
-        std::printf("%d\n", n);
-        std::fflush(stdout);
-    }
-    return 0;
-}
-
-QProcess *StartRecorder(QObject *parent, const QString &folder, const QString &series, int count, bool paced)
-{
-    auto *child = new QProcess(parent);
-    QStringList arguments{QStringLiteral("--record"), folder, series, QString::number(count)};
-    if (paced)
-        arguments << QStringLiteral("paced");
-    child->start(QCoreApplication::applicationFilePath(), arguments);
-    return child;
-}
-
-// Waits for the child to tell its answer n, and returns whether it did.
-bool WaitForAnswer(QProcess &child, int n)
-{
-    while (!child.canReadLine())
-        if (!child.waitForReadyRead(10000))
-            return false;
-    return child.readLine().trimmed().toInt() == n;
-}
-
 } // namespace
 
 class tst_StudyProgressFile : public QObject
@@ -139,43 +66,43 @@ private Q_SLOTS:
     {
         {
             TStudyProgressFile file(m_folder);
-            QVERIFY(!file.Load(Now));
+            QVERIFY(!file.Load(StoreNow));
             QVERIFY(file.Progress().IsEmpty());
         }
         QVERIFY(!QFileInfo::exists(QFileInfo(m_folder).path()) || !QFileInfo::exists(m_folder));
 
-        const QByteArray text = TStudyProgressWriter::Write(Answers(QStringLiteral("old"), 3));
-        Put(m_folder + "/progress.json", text);
+        const QByteArray text = TStudyProgressWriter::Write(madeAnswers(QStringLiteral("old"), 3));
+        put(m_folder + "/progress.json", text);
         const QDateTime written = QFileInfo(m_folder + "/progress.json").lastModified();
         {
             TStudyProgressFile file(m_folder);
-            QVERIFY(!file.Load(Now));
+            QVERIFY(!file.Load(StoreNow));
             QCOMPARE(file.Progress().Answers().size(), 3);
         }
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"progress.json"});
-        QCOMPARE(Bytes(m_folder + "/progress.json"), text);
+        QCOMPARE(bytesOf(m_folder + "/progress.json"), text);
         QCOMPARE(QFileInfo(m_folder + "/progress.json").lastModified(), written);
 
         TStudyProgressFile file(m_folder);
-        QVERIFY(!file.Load(Now));
+        QVERIFY(!file.Load(StoreNow));
         QVERIFY(!file.Record(madeAnswer(QStringLiteral("new"), 0)));
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"progress.json"});
-        QCOMPARE(Saved(m_folder).Answers().size(), 4);
+        QCOMPARE(savedIn<TStudyProgressFile>(m_folder).Answers().size(), 4);
     }
 
     // Each answer is on disk when Record returns, with those before it.
     void everyAnswerSaved()
     {
         TStudyProgressFile file(m_folder);
-        QVERIFY(!file.Load(Now));
+        QVERIFY(!file.Load(StoreNow));
         TStudyProgress expected;
         for (int n = 0; n < 5; ++n) {
             const TStudyAnswer answer = madeAnswer(QStringLiteral("each"), n, QStringLiteral("Salem"));
             expected.Add(answer);
             QVERIFY(!file.Record(answer));
-            compareProgress(Saved(m_folder), expected);
+            compareProgress(savedIn<TStudyProgressFile>(m_folder), expected);
         }
         compareProgress(file.Progress(), expected);
     }
@@ -226,23 +153,24 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(QString, what);
         TStudyProgressFile file(m_folder);
-        Put(file.Path(), text);
+        put(file.Path(), text);
 
-        const std::optional<TStudyProgressFault> fault = file.Load(Now);
+        const std::optional<TStudyProgressFault> fault = file.Load(StoreNow);
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unreadable);
         QVERIFY2(fault->message.contains(file.Path()), qPrintable(fault->message));
         QVERIFY2(fault->message.contains(what), qPrintable(fault->message));
         QCOMPARE(fault->aside, file.Path() + ".corrupt-2026-12-17T09-30-00Z");
         QVERIFY2(fault->message.contains(fault->aside), qPrintable(fault->message));
-        QCOMPARE(Bytes(fault->aside), text);
+        QCOMPARE(bytesOf(fault->aside), text);
         QVERIFY(!QFileInfo::exists(file.Path()));
         QVERIFY(file.Progress().IsEmpty());
         QVERIFY(file.IsSaving());
 
         QVERIFY(!file.Record(madeAnswer(QStringLiteral("fresh"), 1)));
-        QCOMPARE(idsOf(Saved(m_folder).Answers()), QList{madeAnswer(QStringLiteral("fresh"), 1).id});
-        QCOMPARE(Bytes(fault->aside), text);
+        QCOMPARE(idsOf(savedIn<TStudyProgressFile>(m_folder).Answers()),
+                 QList{madeAnswer(QStringLiteral("fresh"), 1).id});
+        QCOMPARE(bytesOf(fault->aside), text);
     }
 
     // A name already taken is never overwritten, nor written through when
@@ -252,18 +180,18 @@ private Q_SLOTS:
         TStudyProgressFile file(m_folder);
         const QString aside = file.Path() + ".corrupt-2026-12-17T09-30-00Z";
         const QString outside = QFileInfo(m_folder).path() + "/outside";
-        Put(aside, "first");
-        Put(aside + "-2", "second");
+        put(aside, "first");
+        put(aside + "-2", "second");
         QVERIFY(QFile::link(outside, aside + "-3"));
-        Put(file.Path(), "third");
-        const std::optional<TStudyProgressFault> fault = file.Load(Now);
+        put(file.Path(), "third");
+        const std::optional<TStudyProgressFault> fault = file.Load(StoreNow);
         QVERIFY(fault);
         QCOMPARE(fault->aside, aside + "-4");
-        QCOMPARE(Bytes(aside), "first");
-        QCOMPARE(Bytes(aside + "-2"), "second");
+        QCOMPARE(bytesOf(aside), "first");
+        QCOMPARE(bytesOf(aside + "-2"), "second");
         QCOMPARE(FileKinds::Kind(aside + "-3"), "link to " + outside);
         QVERIFY(!QFileInfo::exists(outside));
-        QCOMPARE(Bytes(aside + "-4"), "third");
+        QCOMPARE(bytesOf(aside + "-4"), "third");
     }
 
     // A full disk is told as the system tells it, whether it leaves no room
@@ -280,10 +208,10 @@ private Q_SLOTS:
         FullDisk disk(QFileInfo(m_folder).path());
         if (!disk.Error().isEmpty())
             QSKIP(qPrintable(disk.Error()));
-        const QByteArray text = TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3));
-        Put(m_folder + "/progress.json", text);
+        const QByteArray text = TStudyProgressWriter::Write(madeAnswers(QStringLiteral("a"), 3));
+        put(m_folder + "/progress.json", text);
         TStudyProgressFile file(m_folder);
-        QVERIFY(!file.Load(Now));
+        QVERIFY(!file.Load(StoreNow));
         QVERIFY(disk.Fill(pages));
 
         const std::optional<TStudyProgressFault> fault = file.Record(madeAnswer(QStringLiteral("a"), 3));
@@ -291,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(fault->kind, TKind::Unwritable);
         QVERIFY2(fault->message.contains(m_folder), qPrintable(fault->message));
         QVERIFY2(fault->message.contains(": No space left on device."), qPrintable(fault->message));
-        QCOMPARE(Bytes(file.Path()), text);
+        QCOMPARE(bytesOf(file.Path()), text);
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList{"progress.json"});
     }
@@ -332,14 +260,14 @@ private Q_SLOTS:
             QVERIFY(QFile::link(thing, file.Path()));
         const QString placed = FileKinds::Kind(file.Path()), kept = FileKinds::Kind(thing);
 
-        const std::optional<TStudyProgressFault> fault = file.Load(Now);
+        const std::optional<TStudyProgressFault> fault = file.Load(StoreNow);
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unreadable);
         QVERIFY2(fault->message.contains("not a regular file"), qPrintable(fault->message));
         QCOMPARE(FileKinds::Kind(fault->aside), placed);
         QVERIFY(!file.Record(madeAnswer(QStringLiteral("fresh"), 0)));
         QCOMPARE(FileKinds::Kind(file.Path()), "file");
-        QCOMPARE(Saved(m_folder).Answers().size(), 1);
+        QCOMPARE(savedIn<TStudyProgressFile>(m_folder).Answers().size(), 1);
         if (link)
             QCOMPARE(FileKinds::Kind(thing), kept);
     }
@@ -348,17 +276,17 @@ private Q_SLOTS:
     // answer; the answers read at the start and since are saved anew.
     void spoiltWhilePlaying()
     {
-        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3)));
+        put(m_folder + "/progress.json", TStudyProgressWriter::Write(madeAnswers(QStringLiteral("a"), 3)));
         TStudyProgressFile file(m_folder);
-        QVERIFY(!file.Load(Now));
-        Put(file.Path(), "{\"format\": 1, \"answers\": [");
+        QVERIFY(!file.Load(StoreNow));
+        put(file.Path(), "{\"format\": 1, \"answers\": [");
         const TStudyAnswer answer = madeAnswer(QStringLiteral("a"), 3);
         const std::optional<TStudyProgressFault> fault = file.Record(answer);
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unreadable);
         QCOMPARE(fault->aside, file.Path() + ".corrupt-" + answer.when.toString("yyyy-MM-ddTHH-mm-ss") + "Z");
-        QCOMPARE(Bytes(fault->aside), "{\"format\": 1, \"answers\": [");
-        compareProgress(Saved(m_folder), Answers(QStringLiteral("a"), 4));
+        QCOMPARE(bytesOf(fault->aside), "{\"format\": 1, \"answers\": [");
+        compareProgress(savedIn<TStudyProgressFile>(m_folder), madeAnswers(QStringLiteral("a"), 4));
         QVERIFY(file.IsSaving());
     }
 
@@ -376,12 +304,12 @@ private Q_SLOTS:
         const QByteArray newer = R"({"format": 2, "learners": {"ana": []}})";
         TStudyProgressFile file(m_folder);
         if (atStart)
-            Put(file.Path(), newer);
-        std::optional<TStudyProgressFault> fault = file.Load(Now);
+            put(file.Path(), newer);
+        std::optional<TStudyProgressFault> fault = file.Load(StoreNow);
         if (!atStart) {
             QVERIFY(!fault);
             QVERIFY(!file.Record(madeAnswer(QStringLiteral("n"), 0)));
-            Put(file.Path(), newer);
+            put(file.Path(), newer);
             fault = file.Record(madeAnswer(QStringLiteral("n"), 1));
         }
         QVERIFY(fault);
@@ -390,7 +318,7 @@ private Q_SLOTS:
         QVERIFY2(fault->message.contains("format: 2 is a newer format"), qPrintable(fault->message));
         QVERIFY(!file.IsSaving());
         QVERIFY(!file.Record(madeAnswer(QStringLiteral("n"), 2)));
-        QCOMPARE(Bytes(file.Path()), newer);
+        QCOMPARE(bytesOf(file.Path()), newer);
         QCOMPARE(file.Progress().Answers().size(), atStart ? 1 : 3);
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"progress.json"});
@@ -412,7 +340,7 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(m_folder));
             QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
         } else {
-            Put(parent, "a file");
+            put(parent, "a file");
         }
         const auto restore = qScopeGuard(
             [&] { QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
@@ -425,7 +353,7 @@ private Q_SLOTS:
         }
 
         TStudyProgressFile file(m_folder);
-        QVERIFY(!file.Load(Now));
+        QVERIFY(!file.Load(StoreNow));
         const std::optional<TStudyProgressFault> fault = file.Record(madeAnswer(QStringLiteral("u"), 0));
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unwritable);
@@ -441,7 +369,7 @@ private Q_SLOTS:
     void reset_data()
     {
         QTest::addColumn<QByteArray>("text"); // none without a file
-        QTest::newRow("answers") << TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3));
+        QTest::newRow("answers") << TStudyProgressWriter::Write(madeAnswers(QStringLiteral("a"), 3));
         QTest::newRow("a newer program's") << QByteArray(R"({"format": 2, "learners": {"ana": []}})");
         QTest::newRow("no file") << QByteArray();
     }
@@ -450,11 +378,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         TStudyProgressFile file(m_folder);
         if (!text.isNull())
-            Put(file.Path(), text);
-        (void)file.Load(Now);
+            put(file.Path(), text);
+        (void)file.Load(StoreNow);
 
         QString aside = QStringLiteral("stale");
-        QVERIFY(!file.Reset(Now.addSecs(60), &aside));
+        QVERIFY(!file.Reset(StoreNow.addSecs(60), &aside));
         QVERIFY(file.Progress().IsEmpty());
         QVERIFY(file.IsSaving());
         QVERIFY(!QFileInfo::exists(file.Path()));
@@ -463,26 +391,26 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(m_folder));
         } else {
             QCOMPARE(aside, file.Path() + ".reset-2026-12-17T09-31-00Z");
-            QCOMPARE(Bytes(aside), text);
+            QCOMPARE(bytesOf(aside), text);
         }
 
         const TStudyAnswer after = madeAnswer(QStringLiteral("after"), 0);
         QVERIFY(!file.Record(after));
-        QCOMPARE(idsOf(Saved(m_folder).Answers()), QList{after.id});
+        QCOMPARE(idsOf(savedIn<TStudyProgressFile>(m_folder).Answers()), QList{after.id});
         // Again at the same time: the name taken, the next gets a number.
         QString again;
-        QVERIFY(!file.Reset(Now.addSecs(60), &again));
+        QVERIFY(!file.Reset(StoreNow.addSecs(60), &again));
         const QString name = file.Path() + ".reset-2026-12-17T09-31-00Z";
         QCOMPARE(again, text.isNull() ? name : name + "-2");
-        QCOMPARE(idsOf(TStudyProgressReader::Read(Bytes(again)).Answers()), QList{after.id});
+        QCOMPARE(idsOf(TStudyProgressReader::Read(bytesOf(again)).Answers()), QList{after.id});
         if (!text.isNull())
-            QCOMPARE(Bytes(aside), text);
+            QCOMPARE(bytesOf(aside), text);
     }
 
     // A file that cannot be set aside stays, and so do the answers.
     void resetRefused()
     {
-        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3)));
+        put(m_folder + "/progress.json", TStudyProgressWriter::Write(madeAnswers(QStringLiteral("a"), 3)));
         QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
         const auto restore = qScopeGuard(
             [&] { QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
@@ -492,13 +420,13 @@ private Q_SLOTS:
             QSKIP("A read-only folder can be written here (running as root?)");
         }
         TStudyProgressFile file(m_folder);
-        QVERIFY(!file.Load(Now));
-        const std::optional<TStudyProgressFault> fault = file.Reset(Now);
+        QVERIFY(!file.Load(StoreNow));
+        const std::optional<TStudyProgressFault> fault = file.Reset(StoreNow);
         QVERIFY(fault);
         QCOMPARE(fault->kind, TKind::Unwritable);
         QVERIFY2(fault->message.contains(file.Path()), qPrintable(fault->message));
         QCOMPARE(file.Progress().Answers().size(), 3);
-        QCOMPARE(Saved(m_folder).Answers().size(), 3);
+        QCOMPARE(savedIn<TStudyProgressFile>(m_folder).Answers().size(), 3);
     }
 
     // What another copy does to the file while this one is open, step by
@@ -522,21 +450,21 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, saved);
-        Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("a"), 3)));
+        put(m_folder + "/progress.json", TStudyProgressWriter::Write(madeAnswers(QStringLiteral("a"), 3)));
         TStudyProgressFile file(m_folder);
-        QVERIFY(!file.Load(Now));
+        QVERIFY(!file.Load(StoreNow));
         TStudyProgressFile other(m_folder);
         int answered = 0;
         for (const QString &step : std::as_const(steps)) {
             if (step == "spoil") {
-                Put(file.Path(), "{\"format\": 1, \"answers\": [");
-                QVERIFY(other.Load(Now)); // sets it aside
+                put(file.Path(), "{\"format\": 1, \"answers\": [");
+                QVERIFY(other.Load(StoreNow)); // sets it aside
             } else if (step == "remove") {
                 QVERIFY(QFile::remove(file.Path()));
             } else {
-                QVERIFY(!other.Load(Now));
+                QVERIFY(!other.Load(StoreNow));
                 if (step == "reset")
-                    QVERIFY(!other.Reset(Now.addSecs(60)));
+                    QVERIFY(!other.Reset(StoreNow.addSecs(60)));
                 else
                     QVERIFY(!other.Record(madeAnswer(QStringLiteral("b"), answered++)));
             }
@@ -548,7 +476,7 @@ private Q_SLOTS:
         QList<QUuid> expected;
         for (const QString &series : std::as_const(saved))
             expected.append(madeAnswer(series, made[series]++).id);
-        QList<QUuid> ids = idsOf(Saved(m_folder).Answers());
+        QList<QUuid> ids = idsOf(savedIn<TStudyProgressFile>(m_folder).Answers());
         QList<QUuid> kept = idsOf(file.Progress().Answers());
         for (QList<QUuid> *list : {&expected, &ids, &kept})
             std::sort(list->begin(), list->end());
@@ -574,8 +502,9 @@ private Q_SLOTS:
         QFETCH(int, before);
         constexpr int Told = 12;
         if (before)
-            Put(m_folder + "/progress.json", TStudyProgressWriter::Write(Answers(QStringLiteral("before"), before)));
-        QProcess *child = StartRecorder(this, m_folder, QStringLiteral("killed"), 1000, paced);
+            put(m_folder + "/progress.json",
+                TStudyProgressWriter::Write(madeAnswers(QStringLiteral("before"), before)));
+        QProcess *child = startRecorder(this, m_folder, QStringLiteral("killed"), 1000, paced);
         for (int n = 0; n < Told; ++n) {
             if (paced)
                 child->write("\n");
@@ -583,39 +512,39 @@ private Q_SLOTS:
             // it, without the lock: whole at every moment.
             while (!paced && !child->canReadLine()) {
                 try {
-                    TStudyProgressReader::Read(Bytes(m_folder + "/progress.json"));
+                    TStudyProgressReader::Read(bytesOf(m_folder + "/progress.json"));
                 } catch (const EStudyProgressError &error) {
                     QFAIL(qPrintable(error.Message()));
                 }
                 child->waitForReadyRead(1);
             }
-            QVERIFY2(WaitForAnswer(*child, n), child->readAllStandardError().constData());
+            QVERIFY2(waitForAnswer(*child, n), child->readAllStandardError().constData());
         }
         child->kill();
         QVERIFY(child->waitForFinished());
 
-        const TStudyProgress saved = Saved(m_folder);
+        const TStudyProgress saved = savedIn<TStudyProgressFile>(m_folder);
         const qsizetype kept = saved.Answers().size() - before;
         if (paced)
             QCOMPARE(kept, Told);
         QVERIFY2(kept >= Told, qPrintable(QString::number(kept)));
-        TStudyProgress expected = Answers(QStringLiteral("before"), before);
-        expected.Merge(Answers(QStringLiteral("killed"), int(kept)));
+        TStudyProgress expected = madeAnswers(QStringLiteral("before"), before);
+        expected.Merge(madeAnswers(QStringLiteral("killed"), int(kept)));
         compareProgress(saved, expected);
 
         // The lock the killed copy held does not stop the next.
         TStudyProgressFile next(m_folder);
-        QVERIFY(!next.Load(Now));
+        QVERIFY(!next.Load(StoreNow));
         QVERIFY(!next.Record(madeAnswer(QStringLiteral("next"), 0)));
-        QCOMPARE(Saved(m_folder).Answers().size(), before + kept + 1);
+        QCOMPARE(savedIn<TStudyProgressFile>(m_folder).Answers().size(), before + kept + 1);
     }
 
     // Two copies answering at once into one file lose none of each other's.
     void twoCopies()
     {
         constexpr int Each = 100;
-        QProcess *a = StartRecorder(this, m_folder, QStringLiteral("a"), Each, false);
-        QProcess *b = StartRecorder(this, m_folder, QStringLiteral("b"), Each, false);
+        QProcess *a = startRecorder(this, m_folder, QStringLiteral("a"), Each, false);
+        QProcess *b = startRecorder(this, m_folder, QStringLiteral("b"), Each, false);
         for (QProcess *child : {a, b}) {
             QVERIFY(child->waitForFinished(60000));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
@@ -623,9 +552,9 @@ private Q_SLOTS:
         }
         // The two series answer at the same times: in which order two
         // answers of one time are kept is not told.
-        QList<QUuid> expected = idsOf(Answers(QStringLiteral("a"), Each).Answers())
-                                + idsOf(Answers(QStringLiteral("b"), Each).Answers());
-        QList<QUuid> saved = idsOf(Saved(m_folder).Answers());
+        QList<QUuid> expected = idsOf(madeAnswers(QStringLiteral("a"), Each).Answers())
+                                + idsOf(madeAnswers(QStringLiteral("b"), Each).Answers());
+        QList<QUuid> saved = idsOf(savedIn<TStudyProgressFile>(m_folder).Answers());
         std::sort(expected.begin(), expected.end());
         std::sort(saved.begin(), saved.end());
         QCOMPARE(saved, expected);
@@ -634,12 +563,7 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    if (argc >= 5 && std::strcmp(argv[1], "--record") == 0)
-        return RecordAnswers(argv[2], argv[3], QByteArray(argv[4]).toInt(), argc > 5);
-    tst_StudyProgressFile test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return storeTestMain<tst_StudyProgressFile, TStudyProgressFile>(argc, argv);
 }
 
 #include "tst_studyprogressfile.moc"
