@@ -21,8 +21,9 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-wayland libxcb1-dev p
 case "$group" in
 build) ;;
 test | bench)
-    # ccache: a fresh clone's two test builds reuse what an earlier one compiled.
-    packages+=(ccache)
+    # ccache: a fresh clone's two test builds reuse what an earlier one
+    # compiled; lld links the tests in a quarter of GNU ld's time.
+    packages+=(ccache lld)
     packages+=(xvfb xdotool x11-utils openbox libbenchmark-dev)
     packages+=(desktop-file-utils fontconfig)
     packages+=(imagemagick)

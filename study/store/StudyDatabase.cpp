@@ -229,8 +229,10 @@ TStudyDatabase::TOpened TStudyDatabase::connect(TOpen how)
     if (!read)
         return {Spoilt(query.lastError()) ? TOpened::Spoilt : TOpened::Failed, Why(query.lastError())};
     const int version = query.value(0).toInt();
+    // Only what SQLite calls damaged is set aside: a check that could not
+    // run (another copy holding the database) leaves it as it is.
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
-        return {TOpened::Spoilt, Why(query.lastError())};
+        return {Spoilt(query.lastError()) ? TOpened::Spoilt : TOpened::Failed, Why(query.lastError())};
     if (const QString verdict = query.value(0).toString(); verdict != QLatin1String("ok"))
         return {TOpened::Spoilt, QStringLiteral("it fails its check (%1)").arg(verdict)};
     return {TOpened::Checked, {}, version};
