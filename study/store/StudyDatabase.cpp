@@ -4,6 +4,7 @@
 #include "StudyDatabase.h"
 
 #include "SafeFile.h"
+#include "StudyAside.h"
 #include "StudyProgressFile.h"
 #include "StudySchema.h"
 
@@ -93,18 +94,6 @@ QString CannotSave(const QString &path, const QString &what)
     return QStringLiteral("Your progress cannot be saved in %1: %2.").arg(Shown(path), what) + NotKept;
 }
 
-// The name a file is set aside to, beside itself with why and the time
-// ("pelmora.db.corrupt-2026-12-17T09-30-00Z"), and a number after that if
-// the name is taken.
-QString AsideName(const QString &path, const QString &why, const QDateTime &now)
-{
-    const QString stem = path + u'.' + why + u'-' + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
-    QString aside = stem;
-    for (int n = 2; SafeFile::Taken(aside) || SafeFile::Taken(aside + QStringLiteral("-wal")); ++n)
-        aside = stem + u'-' + QString::number(n);
-    return aside;
-}
-
 // SQLite keeps what is not yet written into the database itself beside it.
 const QStringList &Companions()
 {
@@ -143,6 +132,31 @@ QString TStudyDatabase::OldPath() const
 QSqlDatabase TStudyDatabase::database() const
 {
     return QSqlDatabase::database(m_connection, false);
+}
+
+// This store's connection, not yet open: it is closed and removed again
+// with the store.
+QSqlDatabase TStudyDatabase::addConnection(TOpen how)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_open = true;
+    setConnection(db, how);
+    return db;
+}
+
+void TStudyDatabase::setConnection(QSqlDatabase &db, TOpen how) const
+{
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWait);
+    if (how != TOpen::Written)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    // A file no one changes is named by a URI that says so.
+    if (how == TOpen::Unchanging) {
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+        db.setDatabaseName(QUrl::fromLocalFile(Path()).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    } else {
+        db.setDatabaseName(Path());
+    }
+    db.setConnectOptions(options);
 }
 
 void TStudyDatabase::close()
@@ -205,12 +219,7 @@ std::optional<TStudyProgressFault> TStudyDatabase::load(const QDateTime &now)
 // database fails its first read, a damaged one the check of its pages.
 TStudyDatabase::TOpened TStudyDatabase::connect(TOpen how)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_open = true;
-    db.setDatabaseName(Path());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
-                             .arg(BusyWait)
-                             .arg(how == TOpen::ReadOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    QSqlDatabase db = addConnection(how);
     if (!db.open())
         return {TOpened::Failed, Why(db.lastError())};
     QSqlQuery query(db);
@@ -221,9 +230,7 @@ TStudyDatabase::TOpened TStudyDatabase::connect(TOpen how)
     if (!read && how == TOpen::ReadOnly && Code(query.lastError()) == SqliteCannotOpen) {
         query.finish();
         db.close();
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI").arg(BusyWait));
-        db.setDatabaseName(QUrl::fromLocalFile(Path()).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+        setConnection(db, TOpen::Unchanging);
         read = db.open() && query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
     }
     if (!read)
@@ -375,8 +382,7 @@ std::optional<TStudyProgressFault> TStudyDatabase::takeIn(const QDateTime &now)
         return fault;
     if (std::optional<TStudyProgressFault> stopped = save())
         return stopped;
-    const QString imported = OldPath() + QStringLiteral(".imported-")
-                             + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
+    const QString imported = StudyAsideStem(OldPath(), QStringLiteral("imported"), now);
     if (SafeFile::Taken(OldPath()) && !SafeFile::Taken(imported))
         (void)SafeFile::Rename(OldPath(), imported);
     return fault;
@@ -385,7 +391,7 @@ std::optional<TStudyProgressFault> TStudyDatabase::takeIn(const QDateTime &now)
 std::optional<TStudyProgressFault> TStudyDatabase::setAside(const QString &what, const QDateTime &now)
 {
     close();
-    const QString aside = AsideName(Path(), QStringLiteral("corrupt"), now);
+    const QString aside = StudyAsideName(Path(), QStringLiteral("corrupt"), now, Companions());
     if (const std::optional<QString> why = SafeFile::Rename(Path(), aside))
         return stop(TKind::Unreadable,
                     CannotRead(Path(), what)
@@ -466,10 +472,7 @@ std::optional<TStudyProgressFault> TStudyDatabase::save()
     if (!m_open) {
         if (!QDir().mkpath(m_folder))
             return stop(TKind::Unwritable, CannotSave(m_folder, QStringLiteral("the folder cannot be made")));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        m_open = true;
-        db.setDatabaseName(Path());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWait));
+        QSqlDatabase db = addConnection(TOpen::Written);
         if (!db.open())
             return stop(TKind::Unwritable, CannotSave(Path(), Why(db.lastError())));
         if (std::optional<TStudyProgressFault> fault = create())
@@ -525,10 +528,7 @@ std::optional<QString> TStudyDatabase::Read(const QString &folder, TStudyProgres
     }
     if (!QFileInfo(store.Path()).isFile())
         return QStringLiteral("cannot read %1: it is not a regular file").arg(store.Path());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), store.m_connection);
-    store.m_open = true;
-    db.setDatabaseName(store.Path());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(BusyWait));
+    QSqlDatabase db = store.addConnection(TOpen::ReadOnly);
     QSqlError error;
     if (!db.open())
         error = db.lastError();

@@ -91,7 +91,9 @@ public:
     static std::optional<QString> Read(const QString &folder, TStudyProgress &progress);
 
 private:
-    enum class TOpen { Written, ReadOnly };
+    // Unchanging: read-only where SQLite cannot make the journal's shared
+    // index, read as a file no one changes.
+    enum class TOpen { Written, ReadOnly, Unchanging };
     struct TOpened
     {
         enum { Checked, Spoilt, Failed } state;
@@ -100,6 +102,8 @@ private:
     };
 
     QSqlDatabase database() const;
+    QSqlDatabase addConnection(TOpen how);
+    void setConnection(QSqlDatabase &db, TOpen how) const;
     std::optional<TStudyProgressFault> load(const QDateTime &now);
     TOpened connect(TOpen how);
     std::optional<TStudyProgressFault> open(TOpen how, const QDateTime &now);

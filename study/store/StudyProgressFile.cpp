@@ -4,6 +4,7 @@
 #include "StudyProgressFile.h"
 
 #include "SafeFile.h"
+#include "StudyAside.h"
 #include "StudyProgressError.h"
 #include "StudyProgressReader.h"
 #include "StudyProgressWriter.h"
@@ -115,7 +116,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Reset(const QDateTime &no
             return cannot(lock.error() == QLockFile::LockFailedError
                               ? QStringLiteral("another copy of the program is saving to it")
                               : LockError());
-        const QString to = asideName(ResetAside, now);
+        const QString to = StudyAsideName(Path(), ResetAside, now);
         if (const std::optional<QString> why = SafeFile::Rename(Path(), to))
             return cannot(*why);
         if (aside)
@@ -199,22 +200,10 @@ std::optional<TStudyProgressFault> TStudyProgressFile::take(const Reading &readi
     return std::nullopt;
 }
 
-// A file set aside is never deleted or overwritten: it is renamed beside
-// itself with why and the time ("progress.json.reset-2026-12-17T09-30-00Z"),
-// and a number after that if the name is taken.
-QString TStudyProgressFile::asideName(const QString &why, const QDateTime &now) const
-{
-    const QString stem = Path() + u'.' + why + u'-' + now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'"));
-    QString aside = stem;
-    for (int n = 2; SafeFile::Taken(aside); ++n)
-        aside = stem + u'-' + QString::number(n);
-    return aside;
-}
-
 // Under the lock.
 std::optional<TStudyProgressFault> TStudyProgressFile::setAside(const QString &what, const QDateTime &now)
 {
-    const QString aside = asideName(QStringLiteral("corrupt"), now);
+    const QString aside = StudyAsideName(Path(), QStringLiteral("corrupt"), now);
     if (const std::optional<QString> why = SafeFile::Rename(Path(), aside))
         return stop(TKind::Unreadable,
                     CannotRead(Path(), what)

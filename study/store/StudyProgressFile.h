@@ -66,7 +66,6 @@ private:
     QString lockPath() const;
     // Reads a progress file: this copy's (Path()) or one set aside.
     static Reading read(const QString &path);
-    QString asideName(const QString &why, const QDateTime &now) const;
     std::optional<TStudyProgressFault> take(const Reading &reading, const QDateTime &now);
     std::optional<TStudyProgressFault> setAside(const QString &what, const QDateTime &now);
     bool resetSince(const Reading &reading) const;
