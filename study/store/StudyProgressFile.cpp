@@ -28,6 +28,13 @@ using TKind = TStudyProgressFault::TKind;
 // save takes.
 constexpr int LockWait = 5000; // ms
 
+// A lock file whose owner cannot be read from it (a copy killed between
+// making it and writing its process id into it) is taken as stale this
+// soon after it was made, within the wait, rather than after QLockFile's
+// half a minute. Only this file's own saves and set-asides take the lock,
+// each in milliseconds, so no copy's live lock is this old.
+constexpr int StaleLock = LockWait / 5; // ms
+
 // What a reset's set-aside file is named for ("progress.json.reset-<time>Z").
 constexpr QLatin1String ResetAside{"reset"};
 
@@ -88,6 +95,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Load(const QDateTime &now
     // It is set aside under the lock, and read again there: another copy may
     // have set it aside a moment ago and begun a new one.
     QLockFile lock(lockPath());
+    lock.setStaleLockTime(StaleLock);
     if (!lock.tryLock(LockWait))
         return stop(TKind::Unreadable,
                     CannotRead(Path(), reading.what)
@@ -111,6 +119,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::Reset(const QDateTime &no
             return fault;
         };
         QLockFile lock(lockPath());
+        lock.setStaleLockTime(StaleLock);
         errno = 0;
         if (!lock.tryLock(LockWait))
             return cannot(lock.error() == QLockFile::LockFailedError
@@ -225,6 +234,7 @@ std::optional<TStudyProgressFault> TStudyProgressFile::save(const QDateTime &now
     if (!QDir().mkpath(m_folder))
         return stop(TKind::Unwritable, cannotSave.arg(folder, QStringLiteral("the folder cannot be made")) + NotKept);
     QLockFile lock(lockPath());
+    lock.setStaleLockTime(StaleLock);
     errno = 0;
     if (!lock.tryLock(LockWait)) {
         // Another copy has held the lock far longer than a save takes: this
