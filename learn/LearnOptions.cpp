@@ -6,6 +6,8 @@
 #include "CommandLine.h"
 #include "StudyRound.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr QLatin1String Learn{"learn"};
@@ -80,4 +82,20 @@ std::variant<TLearnOptions, QString> TLearnOptions::Read(const TCommandLine &com
     if (kind != Mixed && !options.progress)
         options.kind = StudyKindFromName(kind);
     return options;
+}
+
+TCommandLine TLearnOptions::CommandLine()
+{
+    return TCommandLine(QStringLiteral("Learn the fifty US states on a clickable map."), Options(), OptionalValues());
+}
+
+std::variant<TLearnOptions, TCommandLine::TEnd> TLearnOptions::Parse(TCommandLine &commandLine,
+                                                                     const QStringList &arguments)
+{
+    if (std::optional<TCommandLine::TEnd> end = commandLine.Parse(arguments))
+        return *std::move(end);
+    std::variant<TLearnOptions, QString> read = Read(commandLine);
+    if (const QString *wrong = std::get_if<QString>(&read))
+        return TCommandLine::TEnd{2, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), *wrong)};
+    return std::get<TLearnOptions>(std::move(read));
 }

@@ -9,6 +9,7 @@
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -38,4 +39,16 @@ struct TLearnOptions
     static QList<TCommandLine::TOptionalValue> OptionalValues();
     // What was asked, or one line saying what is wrong with it.
     static std::variant<TLearnOptions, QString> Read(const TCommandLine &commandLine);
+
+    // The program's command line: every program has -h/--help and
+    // -v/--version, and takes Qt's own options (TCommandLine).
+    static TCommandLine CommandLine();
+    // Reads the program's arguments, its name first: what was asked, or how
+    // the program ends (its help or version, or one line on what is wrong).
+    static std::variant<TLearnOptions, TCommandLine::TEnd> Parse(TCommandLine &commandLine,
+                                                                 const QStringList &arguments);
+
+    // Whether what was asked is the learning program's: its window, the
+    // report or the reset, and not the main window.
+    bool Learning() const { return open || reset || !report.isEmpty(); }
 };

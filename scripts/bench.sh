@@ -29,9 +29,9 @@ if [ "$build" = build-bench ]; then
     # Figures are taken from a Release build (the bench preset): a tree
     # configured otherwise is configured again.
     grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" || cmake --preset bench
-    cmake --build --preset bench --target pelmora startup_peer first_frame_stamp
+    cmake --build --preset bench --target pelmora pelmora-learn startup_peer first_frame_stamp
 else
-    cmake --build "$build" --target pelmora startup_peer first_frame_stamp
+    cmake --build "$build" --target pelmora pelmora-learn startup_peer first_frame_stamp
 fi
 
 export PELMORA=$PWD/$build/pelmora

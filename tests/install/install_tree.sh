@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # `cmake --install` of the build tree into a scratch DESTDIR puts the program,
-# a valid menu entry that starts it, the icon at every theme size, a valid
+# and the learning program it starts from where it is installed, a valid menu entry that starts it, the icon at every theme size, a valid
 # software-centre entry for that menu entry, and a manual page that names
 # every key the windows' captions give and every kind of question --learn
 # takes.
@@ -24,6 +24,21 @@ DESTDIR="$dest" "$CMAKE" --install "$BUILD_DIR" --prefix /usr >/dev/null
 usr="$dest/usr"
 
 [ -f "$usr/bin/pelmora" ] && [ -x "$usr/bin/pelmora" ] || fail "no executable bin/pelmora"
+[ -x "$usr/libexec/pelmora/pelmora-learn" ] || fail "no executable libexec/pelmora/pelmora-learn"
+
+# The installed program finds the learning program from where it lies (the
+# report needs no display); a copy without it says so, in one line.
+data="$dest/data"
+mkdir "$data"
+XDG_DATA_HOME="$data" "$usr/bin/pelmora" --progress-report "$data/report.csv" 2>/dev/null ||
+    fail "the installed pelmora --progress-report ended with status $?"
+head -n1 "$data/report.csv" | grep -q '^State,Kind,' || fail "the installed program wrote no report"
+mkdir "$dest/lone"
+cp "$usr/bin/pelmora" "$dest/lone/"
+status=0
+said=$(XDG_DATA_HOME="$data" "$dest/lone/pelmora" --reset-progress 2>&1) || status=$?
+[ "$status" = 1 ] && [ "$(wc -l <<< "$said")" = 1 ] && grep -q pelmora-learn <<< "$said" ||
+    fail "without pelmora-learn, --reset-progress ended with status $status, saying: $said"
 
 entry="$usr/share/applications/pelmora.desktop"
 [ -f "$entry" ] || fail "no menu entry"

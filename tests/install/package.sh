@@ -29,7 +29,7 @@ deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" = pelmora ] || fail "package is named '$(dpkg-deb -f "$deb" Package)'"
 contents=$(dpkg-deb -c "$deb")
-for file in usr/bin/pelmora usr/share/applications/pelmora.desktop \
+for file in usr/bin/pelmora usr/libexec/pelmora/pelmora-learn usr/share/applications/pelmora.desktop \
             usr/share/icons/hicolor/48x48/apps/pelmora.png usr/share/icons/hicolor/scalable/apps/pelmora.svg; do
     grep -q " \./$file\$" <<< "$contents" || fail "the package lacks /$file"
 done
@@ -45,9 +45,10 @@ owner_in_depends() {
 }
 
 dpkg-deb -x "$deb" "$out/root"
-libs=$(readelf -d "$out/root/usr/bin/pelmora" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\|libxcb[^]]*\)\]/\1/p')
+programs=("$out/root/usr/bin/pelmora" "$out/root/usr/libexec/pelmora/pelmora-learn")
+libs=$(readelf -d "${programs[@]}" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\|libxcb[^]]*\)\]/\1/p')
 grep -q libQt6 <<< "$libs" || fail "the program links no Qt library"
-for lib in $libs; do
+for lib in $(sort -u <<< "$libs"); do
     owner_in_depends "*/$lib"
 done
 owner_in_depends "*/platforms/libqxcb.so"
@@ -64,12 +65,13 @@ done
 
 if [ -n "${LINTIAN:-}" ]; then
     report=$("$LINTIAN" --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
-    program="$out/root/usr/bin/pelmora"
     # PIE, stack protector, fortified functions, full RELRO; and the stack is
     # not executable. (Control-flow protection is compiled in, but the C
     # start-up files of Debian 12 carry no such mark, so no program linked
     # with them can show it.)
-    report=$("$HARDENING_CHECK" --nocfprotection "$program" 2>&1) || fail "$report"
-    readelf -lW "$program" | grep -q 'GNU_STACK.* RW  ' || fail "the program's stack is executable"
+    for program in "${programs[@]}"; do
+        report=$("$HARDENING_CHECK" --nocfprotection "$program" 2>&1) || fail "$report"
+        readelf -lW "$program" | grep -q 'GNU_STACK.* RW  ' || fail "$program's stack is executable"
+    done
 fi
 echo "PASS"

@@ -876,20 +876,22 @@ void tst_Learn::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
     // As the program reads it: the command line's own mistakes first, then the options'; either one line.
-    TCommandLine line(QStringLiteral("test"), TLearnOptions::Options(), TLearnOptions::OptionalValues());
-    const std::optional<TCommandLine::TEnd> end = line.Parse(QStringList{"pelmora"} + arguments);
-    QVERIFY(!end || end->status == 2);
-    const std::variant<TLearnOptions, QString> read = end ? std::variant<TLearnOptions, QString>(end->text.trimmed())
-                                                          : TLearnOptions::Read(line);
+    TCommandLine line = TLearnOptions::CommandLine();
+    const std::variant<TLearnOptions, TCommandLine::TEnd> read = TLearnOptions::Parse(line, QStringList{"pelmora"}
+                                                                                                + arguments);
     if (!error.isEmpty()) {
-        QVERIFY(std::holds_alternative<QString>(read));
-        QVERIFY2(std::get<QString>(read).contains(error), qPrintable(std::get<QString>(read)));
-        QVERIFY2(!std::get<QString>(read).contains(u'\n'), qPrintable(std::get<QString>(read)));
+        QVERIFY(std::holds_alternative<TCommandLine::TEnd>(read));
+        const TCommandLine::TEnd &end = std::get<TCommandLine::TEnd>(read);
+        QCOMPARE(end.status, 2);
+        QVERIFY2(end.text.contains(error), qPrintable(end.text));
+        QVERIFY2(end.text.indexOf(u'\n') == end.text.size() - 1, qPrintable(end.text));
         return;
     }
-    if (const QString *wrong = std::get_if<QString>(&read))
-        QFAIL(qPrintable(*wrong));
+    if (const TCommandLine::TEnd *end = std::get_if<TCommandLine::TEnd>(&read))
+        QFAIL(qPrintable(end->text));
     const TLearnOptions &options = std::get<TLearnOptions>(read);
+    // Every row but the first asks for the learning program's window, report or reset.
+    QCOMPARE(options.Learning(), !arguments.isEmpty());
     QTEST(options.open, "open");
     QTEST(options.start, "start");
     QTEST(options.progress ? -2 : options.kind ? int(*options.kind) : -1, "kind");
