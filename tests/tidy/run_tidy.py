@@ -86,8 +86,36 @@ def is_ours(path, build_dir):
             and path not in LEFT_OUT)
 
 
-def translation_units(build_dir, patterns):
-    database = build_dir / "compile_commands.json"
+# GCC's compiled headers, which clang cannot read: the tests' units name
+# them with -include.
+COMPILED_HEADERS = re.compile(r"\s-Winvalid-pch\b|\s-include\s+\S*/cmake_pch\.hxx(?=\s)")
+
+
+def tidy_database(build_dir):
+    """A folder holding the build's compile commands without GCC's compiled
+    headers: clang-tidy reads each unit as it is written."""
+    with open(build_dir / "compile_commands.json", encoding="utf-8") as f:
+        entries = json.load(f)
+    for entry in entries:
+        if "command" in entry:
+            entry["command"] = COMPILED_HEADERS.sub("", entry["command"])
+        else:
+            arguments, kept = entry["arguments"], []
+            for i, argument in enumerate(arguments):
+                if argument == "-Winvalid-pch" or argument == "-include" and \
+                        arguments[i + 1].endswith("/cmake_pch.hxx") or \
+                        i > 0 and arguments[i - 1] == "-include" and argument.endswith("/cmake_pch.hxx"):
+                    continue
+                kept.append(argument)
+            entry["arguments"] = kept
+    folder = build_dir / "tidy-database"
+    folder.mkdir(exist_ok=True)
+    (folder / "compile_commands.json").write_text(json.dumps(entries, indent=1), encoding="utf-8")
+    return folder
+
+
+def translation_units(database_dir, build_dir, patterns):
+    database = database_dir / "compile_commands.json"
     with open(database, encoding="utf-8") as f:
         entries = json.load(f)
     units = {}
@@ -201,9 +229,9 @@ def changed_units(units, build_dir, deps, changed):
     return picked
 
 
-def check(clang_tidy, build_dir, path):
+def check(clang_tidy, database_dir, path):
     start = time.monotonic()
-    result = subprocess.run([clang_tidy, "--quiet", "-p", str(build_dir), str(path)],
+    result = subprocess.run([clang_tidy, "--quiet", "-p", str(database_dir), str(path)],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     return result.returncode, result.stdout, time.monotonic() - start
 
@@ -255,7 +283,8 @@ def main():
         print(f"run_tidy.py: no compile_commands.json in {build_dir} "
               "(configure with CMAKE_EXPORT_COMPILE_COMMANDS)", file=sys.stderr)
         return 2
-    units = translation_units(build_dir, args[1:])
+    database_dir = tidy_database(build_dir)
+    units = translation_units(database_dir, build_dir, args[1:])
     if not units:
         print("run_tidy.py: no translation unit to check", file=sys.stderr)
         return 2
@@ -295,7 +324,7 @@ def main():
     failed = []
     took = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        jobs = {pool.submit(check, clang_tidy, build_dir, path): path for path in to_check}
+        jobs = {pool.submit(check, clang_tidy, database_dir, path): path for path in to_check}
         for job in concurrent.futures.as_completed(jobs):
             path = jobs[job]
             relative = to_check[path]
