@@ -39,10 +39,24 @@ QDateTime utc(const QString &iso)
     return QDateTime::fromString(iso, Qt::ISODateWithMs).toUTC();
 }
 
+// Answers "ISO-time +" (right) or "ISO-time -" (wrong) from a new memory.
+TStudyScheduler::TStep replay(const TStudyScheduler &scheduler, const QStringList &answers)
+{
+    TStudyScheduler::TStep step;
+    QDateTime last;
+    for (const QString &answer : answers) {
+        const QDateTime when = utc(answer.section(u' ', 0, 0));
+        step = scheduler.Answer(step.memory, last, when, answer.endsWith(u'+'));
+        last = when;
+    }
+    return step;
+}
+
 } // namespace
 
 // The memory model against what the reference library makes of the same
-// answers (fsrs/make_reference.mjs says how the tables are made).
+// answers (fsrs/make_reference.mjs says how the tables are made), and the
+// few things a learner counts on that those histories show only in passing.
 class tst_StudyMemory : public QObject
 {
     Q_OBJECT
@@ -115,6 +129,96 @@ private Q_SLOTS:
         QFETCH(double, recall);
         const double actual = TStudyScheduler().Recall(elapsedDays, stability);
         QVERIFY2(qAbs(actual - recall) < Tolerance, qPrintable(QString::number(actual, 'g', 17)));
+    }
+
+    // However often an item is answered right on one UTC day, its
+    // stability stays what the day's first answer left, a miss's included:
+    // a learner cannot cram an item into long-term memory.
+    void sameDay_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("then"); // all right, the same UTC day as the last of before
+        QTest::newRow("new, missed") << QStringList{"2026-03-02T14:03:12Z -"}
+                                     << QStringList{"2026-03-02T14:04:12Z", "2026-03-02T14:04:40Z",
+                                                    "2026-03-02T20:00:00Z", "2026-03-02T23:59:59.999Z"};
+        QTest::newRow("new, right") << QStringList{"2026-03-02T00:00:00Z +"}
+                                    << QStringList{"2026-03-02T00:01:00Z", "2026-03-02T12:00:00Z",
+                                                   "2026-03-02T23:59:00Z"};
+        QTest::newRow("learned, missed at its due day")
+            << QStringList{"2026-03-02T09:00:00Z +", "2026-03-05T09:30:00Z +", "2026-03-19T10:00:00Z +",
+                           "2026-05-15T11:00:00Z -"}
+            << QStringList{"2026-05-15T11:01:00Z", "2026-05-15T11:02:00Z", "2026-05-15T18:00:00Z"};
+        QTest::newRow("learned, right at its due day")
+            << QStringList{"2026-03-02T09:00:00Z +", "2026-03-05T09:30:00Z +", "2026-03-19T10:00:00Z +"}
+            << QStringList{"2026-03-19T10:01:00Z", "2026-03-19T10:02:00Z", "2026-03-19T23:00:00Z"};
+    }
+    void sameDay()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, then);
+        const TStudyScheduler scheduler;
+        TStudyScheduler::TStep step = replay(scheduler, before);
+        const double stability = step.memory.stability;
+        QDateTime last = utc(before.last().section(u' ', 0, 0));
+        for (const QString &time : then) {
+            const QDateTime when = utc(time);
+            QCOMPARE(when.date(), last.date());
+            step = scheduler.Answer(step.memory, last, when, true);
+            QCOMPARE(step.memory.stability, stability);
+            QVERIFY(step.interval >= 1);
+            last = when;
+        }
+    }
+
+    // Answered right at every due time, an item's interval grows to the
+    // maximum and stops there. Like the reference, Good is kept a day past
+    // Hard, so once Hard is held at the maximum Good's interval is a day
+    // past it; a miss falls back within it.
+    void maximumInterval_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("a month") << 30;
+        QTest::newRow("a year") << 365;
+        QTest::newRow("a hundred years") << TStudyScheduler::DefaultMaximumInterval;
+    }
+    void maximumInterval()
+    {
+        QFETCH(int, maximum);
+        const TStudyScheduler scheduler(TStudyScheduler::DefaultRetention, maximum);
+        QDateTime when = utc(QStringLiteral("2026-03-02T08:30:00Z"));
+        TStudyScheduler::TStep step = scheduler.Answer({}, {}, when, true);
+        for (int n = 0; n < 20; ++n) {
+            const QDateTime last = when;
+            when = step.due;
+            step = scheduler.Answer(step.memory, last, when, true);
+            QVERIFY2(step.interval <= maximum + 1, qPrintable(QString::number(step.interval)));
+        }
+        QCOMPARE(step.interval, maximum + 1);
+        step = scheduler.Answer(step.memory, when, step.due, false);
+        QVERIFY2(step.interval <= maximum, qPrintable(QString::number(step.interval)));
+    }
+
+    // An item comes due when the chance of recalling it has fallen to the
+    // retention asked for: the later, the lower that is. The reference
+    // tables hold only the default.
+    void retention_data()
+    {
+        QTest::addColumn<double>("retention");
+        QTest::newRow("0.7") << 0.7;
+        QTest::newRow("0.8") << 0.8;
+        QTest::newRow("0.9") << 0.9;
+        QTest::newRow("0.95") << 0.95;
+        QTest::newRow("0.97") << 0.97;
+    }
+    void retention()
+    {
+        QFETCH(double, retention);
+        const TStudyScheduler scheduler(retention);
+        const QDateTime last = utc(QStringLiteral("2026-03-02T08:30:00Z"));
+        const TStudyScheduler::TStep step = scheduler.Answer({40, 5}, last, last.addDays(40), true);
+        // Within what rounding to whole days moves it.
+        QVERIFY2(qAbs(scheduler.Recall(step.interval, step.memory.stability) - retention) < 0.002,
+                 qPrintable(QStringLiteral("%1 days at %2").arg(step.interval).arg(step.memory.stability)));
     }
 };
 
