@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "LearnCommands.h"
 #include "LearnOptions.h"
+#include "LearnSettings.h"
 #include "PelmoraIcon.h"
 #include "PelmoraLearn.h"
 #include "StudyDatabase.h"
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     if (const TCommandLine::TEnd *end = std::get_if<TCommandLine::TEnd>(&read))
         return end->Report();
     const TLearnOptions &learn = std::get<TLearnOptions>(read);
+    // The learner's chosen retention, before any progress is read.
+    LearnSettings::Apply();
     if (!learn.report.isEmpty() || learn.reset) {
         // No window: a report's map is drawn off screen.
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -53,10 +53,10 @@ TfLearn::TfLearn(QWidget *owner) : TForm(owner)
     // A number the round cannot take shows as the one it will: 0 as 1.
     spnQuestions->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     const QList<TLabel *> legend = Legend();
-    for (int box = 0; box < legend.size(); ++box) {
-        legend[box]->SetColor(StudyLevelColors[std::size_t(box)]);
-        legend[box]->Font().SetColor(StudyLevelLabelColor);
-        legend[box]->SetCaption(TStudyLevelTexts::Level(box));
+    for (int level = 0; level < legend.size(); ++level) {
+        legend[level]->SetColor(StudyLevelColors[std::size_t(level)]);
+        legend[level]->Font().SetColor(StudyLevelLabelColor);
+        legend[level]->SetCaption(TStudyLevelTexts::Level(level));
     }
     grdResults->SetColumnTitles(TLearnTexts::ResultColumns());
     grdResults->SetWrappedColumn(0); // the question
@@ -337,7 +337,7 @@ void TfLearn::PaintProgress()
     const QDateTime now = Clock();
     std::array<TColor, StateCount> colors;
     for (const TUSStateInfo &info : USStates) {
-        colors[std::size_t(info.state)] = StudyLevelColors[std::size_t(levels.Of(info.state).box)];
+        colors[std::size_t(info.state)] = StudyLevelColors[std::size_t(levels.Of(info.state).level)];
         tarvVarnel1->SetStateDescription(info.state, levels.Summary(info.state, now));
     }
     tarvVarnel1->SetLabelColor(StudyLevelLabelColor);

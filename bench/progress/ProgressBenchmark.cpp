@@ -3,8 +3,9 @@
 
 // The cost of one answer's save over a history of thousands of answers, in
 // the progress database and in the progress file of earlier versions (and
-// the file's two halves, reading and writing the text); and of reading the
-// database at the learning window's start.
+// the file's two halves, reading and writing the text); of reading the
+// database at the learning window's start; and of working every item's
+// schedule out anew from its answers, as a change of retention does.
 #include "StudyDatabase.h"
 #include "StudyProgressFile.h"
 #include "StudyProgressReader.h"
@@ -121,11 +122,22 @@ void Open(benchmark::State &state)
 
 } // namespace
 
+// The memory model over every answer, in time order, each item from new.
+void Replay(benchmark::State &state)
+{
+    TStudyProgress progress = History(int(state.range(0)));
+    for ([[maybe_unused]] auto _ : state) {
+        progress.SetScheduler(TStudyScheduler());
+        benchmark::DoNotOptimize(progress.Records().size());
+    }
+}
+
 BENCHMARK(Read)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Write)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Record)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Store)->Arg(100)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Open)->Arg(0)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Replay)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

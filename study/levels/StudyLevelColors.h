@@ -8,7 +8,7 @@
 
 #include <array>
 
-// The colour of each level a state shows on the map of progress, by box:
+// The colour of each level a state shows on the map of progress, by level:
 // a pale grey for new, then steps along the viridis ramp from its yellow
 // (just started) to its teal (mastered), darker as a state is better known.
 // The ramp keeps the steps apart for the two common kinds of red-green
@@ -16,7 +16,7 @@
 // that black labels read on every step with the contrast text needs
 // (4.5:1) and the map's dark blue lines stand out from every one (3:1).
 // tst_studylevelcolors measures both.
-inline constexpr std::array<TColor, TStudyRecord::TopBox + 1> StudyLevelColors{
+inline constexpr std::array<TColor, TStudyRecord::TopLevel + 1> StudyLevelColors{
     RGB(0xF2, 0xF2, 0xF2), // new
     RGB(0xFD, 0xE7, 0x25), // just started
     RGB(0x65, 0xCA, 0x5D), // learning

@@ -19,6 +19,6 @@ QImage StudyLevelMap(const TStudyLevels &levels)
     const TMapPainter painter(canvas);
     painter.DrawLines();
     for (const TStateDrawing &drawing : StatePaintOrder)
-        painter.DrawState(drawing.state, StudyLevelColors[std::size_t(levels.Of(drawing.state).box)], true);
+        painter.DrawState(drawing.state, StudyLevelColors[std::size_t(levels.Of(drawing.state).level)], true);
     return image;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<const char *, TStudyRecord::TopBox + 1> Levels{
+constexpr std::array<const char *, TStudyRecord::TopLevel + 1> Levels{
     QT_TRANSLATE_NOOP("TStudyLevelTexts", "new"),        QT_TRANSLATE_NOOP("TStudyLevelTexts", "just started"),
     QT_TRANSLATE_NOOP("TStudyLevelTexts", "learning"),   QT_TRANSLATE_NOOP("TStudyLevelTexts", "known"),
     QT_TRANSLATE_NOOP("TStudyLevelTexts", "known well"), QT_TRANSLATE_NOOP("TStudyLevelTexts", "mastered"),
@@ -30,18 +30,28 @@ constexpr TKindRow Kinds[] = {
 };
 
 constexpr const char *Columns[] = {
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "State"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Kind"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Facet"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Box"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Level"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last answer"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last result"), QT_TRANSLATE_NOOP("TStudyLevelTexts", "Right"),
-    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Wrong"),       QT_TRANSLATE_NOOP("TStudyLevelTexts", "Next due"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "State"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Kind"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Facet"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Level"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last answer"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Last result"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Right"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Wrong"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Next due"),
+    // What the memory model makes of the item: the days until the chance of
+    // recall falls to 90 %, how hard it is for this learner (1 to 10), and
+    // the chance of recall at the report's time.
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Stability (days)"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Difficulty"),
+    QT_TRANSLATE_NOOP("TStudyLevelTexts", "Recall now"),
 };
 
 } // namespace
 
-QString TStudyLevelTexts::Level(int box)
+QString TStudyLevelTexts::Level(int level)
 {
-    return tr(Levels[std::size_t(box)]);
+    return tr(Levels[std::size_t(level)]);
 }
 
 QString TStudyLevelTexts::Kind(TStudyKind kind)
@@ -52,14 +62,19 @@ QString TStudyLevelTexts::Kind(TStudyKind kind)
     Q_UNREACHABLE();
 }
 
-QString TStudyLevelTexts::KindSummary(TStudyKind kind, int box, bool someNew, const QString &next)
+QString TStudyLevelTexts::KindSummary(TStudyKind kind, int level, bool someNew, const QString &next)
 {
-    QString text = tr("%1 %2").arg(Kind(kind), Level(box));
-    if (box > 0 && someNew)
+    QString text = tr("%1 %2").arg(Kind(kind), Level(level));
+    if (level > 0 && someNew)
         text = tr("%1, some not asked yet").arg(text);
     if (!next.isEmpty())
         text = tr("%1, %2").arg(text, next);
     return text;
+}
+
+QString TStudyLevelTexts::Percent(double share)
+{
+    return tr("%1%").arg(qRound(share * 100));
 }
 
 QString TStudyLevelTexts::DueNow()

@@ -15,9 +15,9 @@ class TStudyLevelTexts
     Q_DECLARE_TR_FUNCTIONS(TStudyLevelTexts)
 
 public:
-    // The word for a box: new, just started, learning, known, known well,
-    // mastered (0 to TStudyRecord::TopBox).
-    static QString Level(int box);
+    // The word for a level: new, just started, learning, known, known well,
+    // mastered (0 to TStudyRecord::TopLevel).
+    static QString Level(int level);
     // The kind as a learner knows it: finding, naming, capitals, symbols,
     // comparing.
     static QString Kind(TStudyKind kind);
@@ -25,7 +25,7 @@ public:
     // One kind's part of a state's summary: "capitals known well", with
     // ", some not asked yet" where some of its items are, then when it is
     // next asked (below) once any has been.
-    static QString KindSummary(TStudyKind kind, int box, bool someNew, const QString &next);
+    static QString KindSummary(TStudyKind kind, int level, bool someNew, const QString &next);
     static QString DueNow();             // due now
     static QString NextToday();          // next today
     static QString NextTomorrow();       // next tomorrow
@@ -34,8 +34,9 @@ public:
     // parts joined; "Ohio: nothing asked yet" without any.
     static QString StateSummary(const QString &state, const QStringList &kinds);
 
-    static QString Right(); // right
-    static QString Wrong(); // wrong
+    static QString Percent(double share); // 87% (of 0.87)
+    static QString Right();               // right
+    static QString Wrong();               // wrong
 
     // The report's page and its table.
     static QString Language();                      // en: the language of these texts
@@ -43,7 +44,7 @@ public:
     static QString ReportMade(const QString &when); // Made on 2026-03-02 09:00.
     static QString MapDescription();                // the map picture's alternative text
     static QString LegendTitle();                   // How well each state is known
-    static QStringList ReportColumns();             // State, Kind, Facet, Box, Level, Last answer, ...
+    static QStringList ReportColumns();             // State, Kind, Facet, Level, Last answer, ...
     // Why a report was not written, on one line, naming the file.
     static QString ReportSuffix(const QString &path);
     static QString ReportUnwritable(const QString &path, const QString &why);

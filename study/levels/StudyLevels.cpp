@@ -16,7 +16,7 @@ void Join(TStudyLevel &into, const TStudyLevel &part)
     into.someNew = into.someNew || part.someNew;
     if (part.IsNew())
         return;
-    into.box = into.IsNew() ? part.box : std::min(into.box, part.box);
+    into.level = into.IsNew() ? part.level : std::min(into.level, part.level);
     if (!into.due.isValid() || part.due < into.due)
         into.due = part.due;
 }
@@ -46,7 +46,7 @@ TStudyLevels::TStudyLevels(const TStudyProgress &progress)
     for (const TStudyKind kind : std::as_const(m_kindsAsked)) {
         for (const TStudyItem &item : StudyItemsOf(kind)) {
             const TStudyRecord record = progress.Record(item);
-            Join(m_levels[{item.state, kind}], {record.box, record.IsNew(), record.due});
+            Join(m_levels[{item.state, kind}], {record.Level(), record.IsNew(), record.due});
         }
     }
 }
@@ -70,7 +70,7 @@ QString TStudyLevels::Summary(TUSState state, const QDateTime &now, const QTimeZ
     QStringList kinds;
     for (const TStudyKind kind : m_kindsAsked) {
         const TStudyLevel level = Of(state, kind);
-        kinds.append(TStudyLevelTexts::KindSummary(kind, level.box, level.someNew,
+        kinds.append(TStudyLevelTexts::KindSummary(kind, level.level, level.someNew,
                                                    level.IsNew() ? QString() : Next(level.due, now, zone)));
     }
     return TStudyLevelTexts::StateSummary(StateDisplayName(state), kinds);

@@ -16,22 +16,22 @@
 // How well one state is known, in one kind or in all the kinds asked.
 struct TStudyLevel
 {
-    // The lowest box of the items that have been asked; 0 (new) while none
-    // has been.
-    int box = 0;
+    // The lowest level of the items that have been asked; 0 (new) while
+    // none has been.
+    int level = 0;
     // Whether some items have never been asked.
     bool someNew = false;
     // When the first of the items asked is next due (UTC); invalid while
     // none has been asked.
     QDateTime due;
 
-    bool IsNew() const { return box == 0; }
+    bool IsNew() const { return level == 0; }
 };
 
 // What a learner knows, state by state, as the map of progress colours it.
 //
 // Only the kinds asked count: those with at least one answer, for any
-// state. Over a state's items of those kinds, its level is the lowest box
+// state. Over a state's items of those kinds, its level is the lowest level
 // of the ones that have been asked, and it has items still new where some
 // of them have not been; a state none of whose items has been asked is new.
 // A kind never asked leaves every state as it was, so taking up symbols

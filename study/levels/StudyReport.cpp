@@ -35,21 +35,30 @@ QString Time(const QDateTime &time, const QTimeZone &zone)
     return time.isValid() ? time.toTimeZone(zone).toString(TimeFormat) : QString();
 }
 
-QStringList Cells(const TStudyItem &item, const TStudyRecord &record, const QTimeZone &zone)
+// Figures of the model, with the digits a reader can use.
+QString Figure(double value, int decimals)
 {
+    return QString::number(value, 'f', decimals);
+}
+
+QStringList Cells(const TStudyItem &item, const TStudyProgress &progress, const QDateTime &now, const QTimeZone &zone)
+{
+    const TStudyRecord record = progress.Record(item);
     const QString result = record.IsNew()     ? QString()
                            : record.lastRight ? TStudyLevelTexts::Right()
                                               : TStudyLevelTexts::Wrong();
     return {StateDisplayName(item.state),
             StudyKindName(item.kind).toString(),
             StudyFacetName(item.facet).toString(),
-            QString::number(record.box),
-            TStudyLevelTexts::Level(record.box),
+            TStudyLevelTexts::Level(record.Level()),
             Time(record.last, zone),
             result,
             QString::number(record.right),
             QString::number(record.wrong),
-            Time(record.due, zone)};
+            Time(record.due, zone),
+            record.IsNew() ? QString() : Figure(record.memory.stability, 2),
+            record.IsNew() ? QString() : Figure(record.memory.difficulty, 2),
+            record.IsNew() ? QString() : TStudyLevelTexts::Percent(progress.Recall(item, now))};
 }
 
 QString Escaped(const QString &text)
@@ -91,7 +100,7 @@ TStudyReport::TStudyReport(const TStudyProgress &progress, const QDateTime &now,
     std::stable_sort(items.begin(), items.end(),
                      [](const TStudyItem &a, const TStudyItem &b) { return a.state < b.state; });
     for (const TStudyItem &item : std::as_const(items))
-        m_rows.append(Cells(item, progress.Record(item), zone));
+        m_rows.append(Cells(item, progress, now, zone));
 }
 
 QStringList TStudyReport::Columns()
@@ -125,9 +134,9 @@ QByteArray TStudyReport::Html() const
                 .arg(Escaped(TStudyLevelTexts::MapDescription()));
     page += QStringLiteral("<figcaption>\n<p>") + Escaped(TStudyLevelTexts::LegendTitle())
             + QStringLiteral("</p>\n<ul class=\"legend\">\n");
-    for (int box = 0; box <= TStudyRecord::TopBox; ++box)
+    for (int level = 0; level <= TStudyRecord::TopLevel; ++level)
         page += QStringLiteral("<li><span class=\"swatch\" style=\"background-color: %1\"></span>%2</li>\n")
-                    .arg(HexOf(StudyLevelColors[std::size_t(box)]), Escaped(TStudyLevelTexts::Level(box)));
+                    .arg(HexOf(StudyLevelColors[std::size_t(level)]), Escaped(TStudyLevelTexts::Level(level)));
     page += QStringLiteral("</ul>\n</figcaption>\n</figure>\n");
 
     page += QStringLiteral("<table>\n<thead>\n") + TableRow(Columns(), QStringLiteral("th"))

@@ -25,7 +25,7 @@ bool TStudyProgress::Add(const TStudyAnswer &answer)
     const bool last = at == m_answers.end();
     m_answers.insert(at, answer);
     if (last)
-        m_records[answer.item.Key()].Apply(answer);
+        m_records[answer.item.Key()].Apply(answer, m_scheduler);
     else
         rebuild();
     return true;
@@ -52,6 +52,18 @@ TStudyRecord TStudyProgress::Record(const TStudyItem &item) const
     return m_records.value(item.Key());
 }
 
+double TStudyProgress::Recall(const TStudyItem &item, const QDateTime &now) const
+{
+    const TStudyRecord record = Record(item);
+    return record.IsNew() ? 0 : m_scheduler.RecallAt(record.memory, record.last, now);
+}
+
+void TStudyProgress::SetScheduler(const TStudyScheduler &scheduler)
+{
+    m_scheduler = scheduler;
+    rebuild();
+}
+
 QHash<QString, int> TStudyProgress::ConfusedWith(TUSState state) const
 {
     QHash<QString, int> confused;
@@ -68,5 +80,5 @@ void TStudyProgress::rebuild()
 {
     m_records.clear();
     for (const TStudyAnswer &answer : m_answers)
-        m_records[answer.item.Key()].Apply(answer);
+        m_records[answer.item.Key()].Apply(answer, m_scheduler);
 }

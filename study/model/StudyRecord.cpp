@@ -4,13 +4,22 @@
 #include "StudyRecord.h"
 
 #include "StudyAnswer.h"
+#include "StudyScheduler.h"
 
 #include <algorithm>
 
-void TStudyRecord::Apply(const TStudyAnswer &answer)
+int TStudyRecord::Level() const
 {
-    box = answer.right ? std::min(std::max(box, 1) + 1, TopBox) : 1;
-    due = answer.when + Intervals[std::size_t(box)];
+    if (IsNew())
+        return 0;
+    return int(std::upper_bound(LevelFrom.begin(), LevelFrom.end(), memory.stability) - LevelFrom.begin());
+}
+
+void TStudyRecord::Apply(const TStudyAnswer &answer, const TStudyScheduler &scheduler)
+{
+    const TStudyScheduler::TStep step = scheduler.Answer(memory, last, answer.when, answer.right);
+    memory = step.memory;
+    due = step.due;
     last = answer.when;
     lastRight = answer.right;
     ++(answer.right ? right : wrong);

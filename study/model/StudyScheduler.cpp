@@ -93,12 +93,32 @@ TStudyMemory nextState(const TStudyMemory &memory, double recall, TGrade grade)
 } // namespace
 
 TStudyScheduler::TStudyScheduler(double retention, int maximumInterval)
-    : m_decay(-W[20]), m_factor(roundTo8(std::exp(std::pow(m_decay, -1) * std::log(0.9)) - 1)),
+    : m_retention(retention), m_decay(-W[20]), m_factor(roundTo8(std::exp(std::pow(m_decay, -1) * std::log(0.9)) - 1)),
       m_intervalModifier(roundTo8((std::pow(retention, 1 / m_decay) - 1) / m_factor)),
       m_maximumInterval(maximumInterval)
 {
     Q_ASSERT(retention > 0 && retention <= 1);
     Q_ASSERT(maximumInterval >= 1);
+}
+
+namespace {
+
+TStudyScheduler &programScheduler()
+{
+    static TStudyScheduler scheduler;
+    return scheduler;
+}
+
+} // namespace
+
+TStudyScheduler TStudyScheduler::Default()
+{
+    return programScheduler();
+}
+
+void TStudyScheduler::SetDefault(const TStudyScheduler &scheduler)
+{
+    programScheduler() = scheduler;
 }
 
 TStudyScheduler::TStep TStudyScheduler::Answer(const TStudyMemory &memory, const QDateTime &last, const QDateTime &now,
@@ -134,6 +154,18 @@ TStudyScheduler::TStep TStudyScheduler::Answer(const TStudyMemory &memory, const
 double TStudyScheduler::Recall(double elapsedDays, double stability) const
 {
     return stability > 0 ? forgettingCurve(elapsedDays, stability) : 0;
+}
+
+double TStudyScheduler::RecallAt(const TStudyMemory &memory, const QDateTime &last, const QDateTime &now) const
+{
+    if (memory.IsNew())
+        return 0;
+    constexpr qint64 Day = qint64(24) * 60 * 60 * 1000;
+    const qint64 elapsed = last.msecsTo(now);
+    // Whole days, rounded down as JavaScript's Math.floor does, and none
+    // before the last answer.
+    const qint64 days = elapsed >= 0 ? elapsed / Day : 0;
+    return Recall(double(days), memory.stability);
 }
 
 double TStudyScheduler::forgettingCurve(double elapsedDays, double stability) const

@@ -39,6 +39,14 @@ public:
     // retention: the chance of recall an item is due at, in (0, 1].
     explicit TStudyScheduler(double retention = DefaultRetention, int maximumInterval = DefaultMaximumInterval);
 
+    // The program's scheduler, which progress is worked out under unless
+    // told otherwise: the defaults until the program sets the learner's
+    // chosen retention, once, before it reads any progress.
+    static TStudyScheduler Default();
+    static void SetDefault(const TStudyScheduler &scheduler);
+
+    double Retention() const { return m_retention; }
+
     // The answer given at now to an item whose memory was last answered at
     // last (not read while the memory is new). The days elapsed are those
     // between the two times' UTC dates, so two answers a few minutes apart
@@ -50,11 +58,16 @@ public:
     // The chance of recalling an item of this stability elapsedDays after
     // its last answer (any fraction of a day); 0 for a stability of 0.
     double Recall(double elapsedDays, double stability) const;
+    // The chance of recalling at now an item last answered at last: after
+    // the whole days of 24 hours between them, as the reference tells a
+    // card's retrievability; 0 while the memory is new.
+    double RecallAt(const TStudyMemory &memory, const QDateTime &last, const QDateTime &now) const;
 
 private:
     double forgettingCurve(double elapsedDays, double stability) const;
     int nextInterval(double stability) const;
 
+    double m_retention;
     double m_decay;
     double m_factor;
     double m_intervalModifier;

@@ -40,13 +40,15 @@ QList<TStudyItem> TStudyRound::Choose(const TStudyProgress &progress, std::optio
     // first in every round.
     std::mt19937 random(seed);
     std::shuffle(due.begin(), due.end(), random);
-    std::stable_sort(due.begin(), due.end(),
-                     [&](const TStudyItem &a, const TStudyItem &b) { return record(a).due < record(b).due; });
+    // The most overdue first: the lowest chance of recall now.
+    std::stable_sort(due.begin(), due.end(), [&](const TStudyItem &a, const TStudyItem &b) {
+        return progress.Recall(a, now) < progress.Recall(b, now);
+    });
     std::shuffle(fresh.begin(), fresh.end(), random);
     std::shuffle(rest.begin(), rest.end(), random);
     std::stable_sort(rest.begin(), rest.end(), [&](const TStudyItem &a, const TStudyItem &b) {
         const TStudyRecord x = record(a), y = record(b);
-        return x.box != y.box ? x.box < y.box : x.due < y.due;
+        return x.Level() != y.Level() ? x.Level() < y.Level() : x.due < y.due;
     });
     return (due + fresh + rest).mid(0, std::clamp(count, 1, MaxItems));
 }

@@ -21,8 +21,8 @@
 //
 // A round of N items asks N questions, each item once, and counts them:
 // the progress reads "Question 4 of 10, 2 right" and the score "7 of 10
-// right first time", both of first answers. A wrong answer, or none, moves
-// the item to box 1 and brings it back later in the same round, shown as
+// right first time", both of first answers. A wrong answer, or none, lowers
+// the item's stability and brings it back later in the same round, shown as
 // such ("Again: ..."): after AgainAfter other questions, or last when fewer
 // are left; no item more than MaxAsks times in all, and no more than
 // MaxAgain(N) returns in the round, so that it asks at most 1.5 N questions.
@@ -30,7 +30,7 @@
 //
 // The round keeps its own copy of the progress with its answers added, so
 // an item asked again is asked as it now stands; the window keeps each
-// result's answer in the progress file.
+// result's answer in the progress store.
 class TStudyRound
 {
 public:
@@ -41,9 +41,9 @@ public:
     static constexpr int MaxAgain(int count) { return count / 2; }
 
     // The items for a round of `count` (1 to MaxItems) of one kind, or of
-    // every kind mixed: first those due by `now`, most overdue first; then
-    // new ones, in an order the seed shuffles; then the least known, lowest
-    // box first, then earliest due. Items that cannot be asked are left out.
+    // every kind mixed: first those due by `now`, most overdue (the lowest
+    // chance of recall now) first; then new ones, in an order the seed
+    // shuffles; then the least known, lowest level first, then earliest due. Items that cannot be asked are left out.
     static QList<TStudyItem> Choose(const TStudyProgress &progress, std::optional<TStudyKind> kind, int count,
                                     const QDateTime &now, quint32 seed);
 

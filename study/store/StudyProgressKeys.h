@@ -25,7 +25,8 @@ inline constexpr QLatin1String Item{"item"};
 inline constexpr QLatin1String Right{"right"};
 inline constexpr QLatin1String Given{"given"};
 
-// An item's record, summed up for people who read the file.
+// An item's record, summed up for people who read the file; "box" holds
+// its level (0 new to 5 mastered), as it did when levels were boxes.
 inline constexpr QLatin1String Box{"box"};
 inline constexpr QLatin1String Due{"due"};
 inline constexpr QLatin1String Last{"last"};

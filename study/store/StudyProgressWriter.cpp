@@ -93,7 +93,7 @@ void AppendRecord(QByteArray &out, const QString &key, const TStudyRecord &recor
 {
     out += Quoted(key) + ": ";
     AppendObject(out, {
-                          {Box, QByteArray::number(record.box)},
+                          {Box, QByteArray::number(record.Level())},
                           {Due, TimeText(record.due)},
                           {Last, TimeText(record.last)},
                           {RightCount, QByteArray::number(record.right)},

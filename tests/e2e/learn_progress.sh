@@ -90,7 +90,7 @@ done
 atspi focus "$map" 1
 start_screen_reader "$data"
 type_on_map "${states[0]}"
-expect_spoken "^${states[0]}: finding learning, next tomorrow"
+expect_spoken "^${states[0]}: finding learning, next in 3 days"
 # Tab takes the keyboard to the chart, at today, the last row of its table:
 # the day and its two answers.
 xdotool key Tab

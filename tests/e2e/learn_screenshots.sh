@@ -40,13 +40,15 @@ grab_settled() { # window, file
 
 # Waits until the map at the first seed of the state with that key shows the colour.
 expect_state_colour() { # key, RRGGBB (or several, RRGGBB|RRGGBB)
+    local seen=""
     state_seed "$1"
     for _ in $(seq 30); do
         screenshot "$workdir/map.png"
-        [[ $(pixels "$workdir/map.png" $((MX + SX)) $((MY + SY))) =~ ^($2)$ ]] && return 0
+        seen=$(pixels "$workdir/map.png" $((MX + SX)) $((MY + SY)))
+        [[ $seen =~ ^($2)$ ]] && return 0
         sleep 0.1
     done
-    fail "$1 is not $2 on the map"
+    fail "$1 is not $2 on the map, but $seen"
 }
 
 start_display
@@ -115,7 +117,7 @@ xdotool windowactivate --sync "$learn"
 xdotool mousemove 0 0
 map_origin "$learn"
 MAP_SIZE=$PROGRESS_MAP
-expect_state_colour Hawaii 209A8A
+expect_state_colour Hawaii 26818E
 grab_settled "$learn" "$out/learn-progress.png"
 # The chart alone, cut from the window's client area.
 import -silent -window "$learn" "$workdir/client.png"

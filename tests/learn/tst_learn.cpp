@@ -8,6 +8,7 @@
 #include "HitTable.h"
 #include "LearnCommands.h"
 #include "LearnOptions.h"
+#include "LearnSettings.h"
 #include "LearnTexts.h"
 #include "MapPainter.h"
 #include "MessageBoxCloser.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -129,6 +131,8 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void reportAndReset();
+    void retentionSetting_data();
+    void retentionSetting();
     void progressPage();
 
 private:
@@ -146,6 +150,7 @@ private:
     void writeProgress(const QByteArray &json);
 
     std::unique_ptr<QTemporaryDir> m_data;
+    QTemporaryDir m_config; // the settings' folder, for the whole run
     QDateTime m_now;
 };
 
@@ -153,6 +158,8 @@ void tst_Learn::initTestCase()
 {
     // The progress folder is named after the program.
     QCoreApplication::setApplicationName(QStringLiteral("pelmora"));
+    // Settings are found once a run: before the first is read.
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
 }
 
 void tst_Learn::init()
@@ -898,6 +905,40 @@ void tst_Learn::commandLine()
     QTEST(options.questions, "questions");
 }
 
+void tst_Learn::retentionSetting_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("retention");
+    QTest::newRow("none") << QVariant() << 0.9;
+    QTest::newRow("0.8") << QVariant(QStringLiteral("0.8")) << 0.8;
+    QTest::newRow("the lowest") << QVariant(QStringLiteral("0.7")) << 0.7;
+    QTest::newRow("the highest") << QVariant(QStringLiteral("0.97")) << 0.97;
+    QTest::newRow("too low") << QVariant(QStringLiteral("0.5")) << 0.9;
+    QTest::newRow("too high") << QVariant(QStringLiteral("1")) << 0.9;
+    QTest::newRow("words") << QVariant(QStringLiteral("often")) << 0.9;
+}
+
+// The desired retention is read from the learner's settings file, any value
+// it cannot take read as the default; applied, progress is worked out under
+// it.
+void tst_Learn::retentionSetting()
+{
+    QFETCH(QVariant, value);
+    QFETCH(double, retention);
+    QCOMPARE(LearnSettings::Path(), m_config.filePath(QStringLiteral("pelmora/pelmora.conf")));
+    {
+        QSettings settings(LearnSettings::Path(), QSettings::NativeFormat);
+        if (value.isValid())
+            settings.setValue(QStringLiteral("learning/desiredRetention"), value);
+        else
+            settings.remove(QStringLiteral("learning/desiredRetention"));
+    }
+    QCOMPARE(LearnSettings::DesiredRetention(), retention);
+    const auto restore = qScopeGuard([] { TStudyScheduler::SetDefault(TStudyScheduler()); });
+    LearnSettings::Apply();
+    QCOMPARE(TStudyProgress().Scheduler().Retention(), retention);
+}
+
 // The report reads the progress as it is, and changes nothing of it; a reset
 // sets the answers aside, kept in the database.
 void tst_Learn::reportAndReset()
@@ -965,7 +1006,7 @@ void tst_Learn::progressPage()
         QCOMPARE(f->tarvVarnel1->StateColor(info.state), StudyLevelColors[asked ? 2 : 0]);
         const QString told = map->child(int(info.state))->text(QAccessible::Description);
         QVERIFY2(told.startsWith(StateDisplayName(info.state) + u':'), qPrintable(told));
-        QVERIFY2(told.contains(asked ? u"next tomorrow" : u"new"), qPrintable(told));
+        QVERIFY2(told.contains(asked ? u"learning, next in 3 days" : u"new"), qPrintable(told));
     }
     // The last thirty days, today's two right answers last, a label a week.
     const QList<TBarChartBar> &days = f->chtDays->Bars();
@@ -983,7 +1024,7 @@ void tst_Learn::progressPage()
     // The legend reads its levels as they are, and its boxes are framed in
     // the map's line colour, the palest too.
     const QImage page = f->grab().toImage();
-    for (int box = 0; box <= TStudyRecord::TopBox; ++box) {
+    for (int box = 0; box <= TStudyRecord::TopLevel; ++box) {
         const TLabel *legend = f->Legend()[box];
         QCOMPARE(QAccessible::queryAccessibleInterface(legend->Widget())->text(QAccessible::Name),
                  TStudyLevelTexts::Level(box));

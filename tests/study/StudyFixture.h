@@ -72,7 +72,8 @@ inline void compareProgress(const TStudyProgress &actual, const TStudyProgress &
     QCOMPARE(actual.Records().keys().size(), expected.Records().keys().size());
     for (auto it = expected.Records().cbegin(); it != expected.Records().cend(); ++it) {
         const TStudyRecord a = actual.Records().value(it.key());
-        QCOMPARE(a.box, it->box);
+        QCOMPARE(a.memory.stability, it->memory.stability);
+        QCOMPARE(a.memory.difficulty, it->memory.difficulty);
         QCOMPARE(a.due, it->due);
         QCOMPARE(a.last, it->last);
         QCOMPARE(a.lastRight, it->lastRight);

@@ -76,7 +76,7 @@ private Q_SLOTS:
     void contrast_data()
     {
         QTest::addColumn<TColor>("color");
-        for (int box = 0; box <= TStudyRecord::TopBox; ++box)
+        for (int box = 0; box <= TStudyRecord::TopLevel; ++box)
             QTest::newRow(qPrintable(TStudyLevelTexts::Level(box))) << StudyLevelColors[std::size_t(box)];
     }
     void contrast()

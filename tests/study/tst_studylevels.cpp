@@ -18,7 +18,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("history");
         QTest::addColumn<QByteArray>("zone");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("expected"); // the level
         QTest::addColumn<bool>("someNew");
         QTest::addColumn<QString>("summary");
         const QByteArray utc = "UTC";
@@ -27,28 +27,30 @@ private Q_SLOTS:
                                        << "Ohio: nothing asked yet";
         QTest::newRow("another state only") << QStringList{"Utah find: +"} << utc << 0 << true //
                                             << "Ohio: finding new";
-        QTest::newRow("one way of two") << QStringList{"Ohio capitals capital: ++"} << utc << 3 << true
-                                        << "Ohio: capitals known, some not asked yet, next tomorrow";
-        // Due at 09:00 UTC, 23:00 there: still the day of now (11:00 there).
+        QTest::newRow("one way of two") << QStringList{"Ohio capitals capital: ++"} << utc << 4 << true
+                                        << "Ohio: capitals known well, some not asked yet, next in 5 days";
+        // Due at 09:00 UTC, 23:00 there, where now is already the next day
+        // (11:00): a day sooner.
         QTest::newRow("days of the zone")
-            << QStringList{"Ohio capitals capital: ++"} << QByteArray("Pacific/Kiritimati") << 3 << true
-            << "Ohio: capitals known, some not asked yet, next today";
-        QTest::newRow("a miss") << QStringList{"Ohio find: +++-"} << utc << 1 << false //
-                                << "Ohio: finding just started, due now";
+            << QStringList{"Ohio capitals capital: ++"} << QByteArray("Pacific/Kiritimati") << 4 << true
+            << "Ohio: capitals known well, some not asked yet, next in 4 days";
+        QTest::newRow("a miss") << QStringList{"Ohio find: +++-"} << utc << 2 << false //
+                                << "Ohio: finding learning, next tomorrow";
         QTest::newRow("mixed kinds")
             << QStringList{"Ohio find: ++++", "Ohio capitals capital: ++", "Ohio capitals state: +",
                            "Utah symbols bird: +"}
-            << utc << 2 << true << "Ohio: finding mastered, next in 21 days; capitals learning, due now; symbols new";
-        QTest::newRow("all top box") << QStringList{"Ohio find: ++++", "Ohio capitals capital: ++++",
-                                                    "Ohio capitals state: ++++"}
-                                     << utc << 5 << false
-                                     << "Ohio: finding mastered, next in 21 days; capitals mastered, next in 21 days";
+            << utc << 2 << true << "Ohio: finding known well, next in 16 days; capitals learning, due now; symbols new";
+        // Answered every day, known before it was due: it climbs slowly.
+        QTest::newRow("all alike") << QStringList{"Ohio find: ++++", "Ohio capitals capital: ++++",
+                                                  "Ohio capitals state: ++++"}
+                                   << utc << 4 << false
+                                   << "Ohio: finding known well, next in 16 days; capitals known well, next in 16 days";
     }
     void ohio()
     {
         QFETCH(QStringList, history);
         QFETCH(QByteArray, zone);
-        QFETCH(int, box);
+        QFETCH(int, expected);
         QFETCH(bool, someNew);
         QFETCH(QString, summary);
         const QTimeZone timeZone(zone);
@@ -56,7 +58,7 @@ private Q_SLOTS:
 
         const TStudyLevels levels(progressOf(history));
         const TStudyLevel level = levels.Of(TUSState::Ohio);
-        QCOMPARE(level.box, box);
+        QCOMPARE(level.level, expected);
         QCOMPARE(level.someNew, someNew);
         QCOMPARE(level.IsNew(), !level.due.isValid());
         QCOMPARE(levels.Summary(TUSState::Ohio, daysLater(3.5), timeZone), summary);
@@ -68,14 +70,14 @@ private Q_SLOTS:
     {
         const TStudyLevels levels(progressOf({"Utah compare union: +", "Ohio name: ++", "Utah name: -"}));
         QCOMPARE(levels.KindsAsked(), (QList{TStudyKind::Name, TStudyKind::Compare}));
-        QCOMPARE(levels.Of(TUSState::Ohio, TStudyKind::Name).box, 3);
-        QCOMPARE(levels.Of(TUSState::Utah, TStudyKind::Name).box, 1);
-        QCOMPARE(levels.Of(TUSState::Utah).box, 1);
+        QCOMPARE(levels.Of(TUSState::Ohio, TStudyKind::Name).level, 4);
+        QCOMPARE(levels.Of(TUSState::Utah, TStudyKind::Name).level, 1);
+        QCOMPARE(levels.Of(TUSState::Utah).level, 1);
         QVERIFY(levels.Of(TUSState::Utah).someNew); // compare area
         const TStudyLevel symbols = levels.Of(TUSState::Utah, TStudyKind::Symbols);
         QVERIFY(symbols.IsNew());
         QVERIFY(symbols.someNew);
-        QCOMPARE(levels.Of(TUSState::Texas).box, 0);
+        QCOMPARE(levels.Of(TUSState::Texas).level, 0);
         QCOMPARE(levels.Summary(TUSState::NewYork, daysLater(1), QTimeZone::utc()),
                  "New York: naming new; comparing new");
     }

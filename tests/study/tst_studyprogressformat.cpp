@@ -62,8 +62,8 @@ private Q_SLOTS:
         {"id": "0a9b8c7d-6e5f-4a3b-9c2d-1e0f9a8b7c6d", "time": "2026-12-17T10:00:05.250Z", "item": "Idaho find", "right": false, "given": "Oregon"}
     ],
     "items": {
-        "Idaho find": {"box": 1, "due": "2026-12-17T10:00:05.250Z", "last": "2026-12-17T10:00:05.250Z", "right": 0, "wrong": 1},
-        "Oregon capitals capital": {"box": 2, "due": "2026-12-18T10:00:00.000Z", "last": "2026-12-17T10:00:00.000Z", "right": 1, "wrong": 0}
+        "Idaho find": {"box": 1, "due": "2026-12-18T10:00:05.250Z", "last": "2026-12-17T10:00:05.250Z", "right": 0, "wrong": 1},
+        "Oregon capitals capital": {"box": 2, "due": "2026-12-20T10:00:00.000Z", "last": "2026-12-17T10:00:00.000Z", "right": 1, "wrong": 0}
     }
 }
 )");

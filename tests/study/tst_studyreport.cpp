@@ -133,7 +133,6 @@ public:
         {"State", "=SUM(A1:A9)"},
         {"Kind", "+kind"},
         {"Facet", "-facet"},
-        {"Box", "@box"},
         {"Level", "\tlevel"},
         {"Last answer", "\rlast"},
         {"Last result", "say \"hi\", <b>&amp;</b>"},
@@ -175,17 +174,20 @@ private Q_SLOTS:
         QCOMPARE(csv.count("\r\n"), rows.size());
         QCOMPARE(csv.count('\n'), rows.size());
         QCOMPARE(rows.first(), TStudyReport::Columns());
-        QCOMPARE(rows.first(), (QStringList{"State", "Kind", "Facet", "Box", "Level", "Last answer", "Last result",
-                                            "Right", "Wrong", "Next due"}));
+        QCOMPARE(rows.first(), (QStringList{"State", "Kind", "Facet", "Level", "Last answer", "Last result", "Right",
+                                            "Wrong", "Next due", "Stability (days)", "Difficulty", "Recall now"}));
         QCOMPARE(rows.mid(1), report.Rows());
         const qsizetype newYork = 1 + 3 * int(TUSState::NewYork), ohio = 1 + 3 * int(TUSState::Ohio);
-        QCOMPARE(rows[newYork], (QStringList{"New York", "find", "", "1", "just started", "2026-03-02 04:00", "wrong",
-                                             "0", "1", "2026-03-02 04:00"}));
-        QCOMPARE(rows[newYork + 1].mid(0, 5), (QStringList{"New York", "capitals", "capital", "0", "new"}));
-        QCOMPARE(rows[ohio], (QStringList{"Ohio", "find", "", "0", "new", "", "", "0", "0", ""}));
-        QCOMPARE(rows[ohio + 1], (QStringList{"Ohio", "capitals", "capital", "3", "known", "2026-03-03 04:00", "right",
-                                              "2", "0", "2026-03-06 04:00"}));
-        QCOMPARE(rows[ohio + 2].mid(0, 5), (QStringList{"Ohio", "capitals", "state", "0", "new"}));
+        // The model's figures: stability in days, difficulty, and the chance
+        // of recall three whole days after the answer. (New York's clocks go
+        // forward on 8 March.)
+        QCOMPARE(rows[newYork], (QStringList{"New York", "find", "", "just started", "2026-03-02 04:00", "wrong", "0",
+                                             "1", "2026-03-03 04:00", "0.21", "6.41", "66%"}));
+        QCOMPARE(rows[newYork + 1].mid(0, 4), (QStringList{"New York", "capitals", "capital", "new"}));
+        QCOMPARE(rows[ohio], (QStringList{"Ohio", "find", "", "new", "", "", "0", "0", "", "", "", ""}));
+        QCOMPARE(rows[ohio + 1], (QStringList{"Ohio", "capitals", "capital", "known well", "2026-03-03 04:00", "right",
+                                              "2", "0", "2026-03-10 05:00", "7.32", "2.11", "96%"}));
+        QCOMPARE(rows[ohio + 2].mid(0, 4), (QStringList{"Ohio", "capitals", "state", "new"}));
     }
 
     // The page: well formed, with nothing from outside it; the map coloured
@@ -204,7 +206,7 @@ private Q_SLOTS:
 
         const QImage map = PictureOf(page.sources.first());
         QCOMPARE(map.size(), QSize(MapWidth, MapHeight));
-        QCOMPARE(ColorAtSeed(map, TUSState::Ohio), LevelColor(3));
+        QCOMPARE(ColorAtSeed(map, TUSState::Ohio), LevelColor(4));
         QCOMPARE(ColorAtSeed(map, TUSState::NewYork), LevelColor(1));
         QCOMPARE(ColorAtSeed(map, TUSState::Texas), LevelColor(0));
         QCOMPARE(page.legend, (QStringList{"new", "just started", "learning", "known", "known well", "mastered"}));
@@ -221,12 +223,13 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::installTranslator(&tricky));
         const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&tricky); });
         const TStudyReport report(progressOf(History), daysLater(3.5), NewYork);
-        QCOMPARE(report.Rows()[3 * qsizetype(TUSState::Ohio)][4], "=new");
+        QCOMPARE(report.Rows()[3 * qsizetype(TUSState::Ohio)][3], "=new");
 
         const QList<QStringList> rows = ReadCsv(report.Csv());
-        QCOMPARE(rows.first(), (QStringList{"'=SUM(A1:A9)", "'+kind", "'-facet", "'@box", "'\tlevel", "'\rlast",
-                                            "say \"hi\", <b>&amp;</b>", "two\nlines", "Wrong", "Next due"}));
-        QCOMPARE(rows[1 + 3 * int(TUSState::Ohio)][4], "'=new");
+        QCOMPARE(rows.first(),
+                 (QStringList{"'=SUM(A1:A9)", "'+kind", "'-facet", "'\tlevel", "'\rlast", "say \"hi\", <b>&amp;</b>",
+                              "two\nlines", "Wrong", "Next due", "Stability (days)", "Difficulty", "Recall now"}));
+        QCOMPARE(rows[1 + 3 * int(TUSState::Ohio)][3], "'=new");
 
         const Page page = ReadPage(report.Html());
         QCOMPARE(page.error, QString());
@@ -245,7 +248,8 @@ private Q_SLOTS:
     {
         const TStudyReport report({}, StudyEpoch, NewYork);
         QVERIFY(report.Rows().isEmpty());
-        QCOMPARE(report.Csv(), "State,Kind,Facet,Box,Level,Last answer,Last result,Right,Wrong,Next due\r\n");
+        QCOMPARE(report.Csv(), "State,Kind,Facet,Level,Last answer,Last result,Right,Wrong,Next due,Stability "
+                               "(days),Difficulty,Recall now\r\n");
         const Page page = ReadPage(report.Html());
         QCOMPARE(page.error, QString());
         QCOMPARE(page.header, TStudyReport::Columns());

@@ -41,34 +41,39 @@ class tst_StudyRound : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Due items, most overdue first; then new ones; then the least known,
-    // lowest box first.
+    // Due items, most overdue (least likely recalled now) first; then new
+    // ones; then the least known, lowest level first.
     void chooseOrder()
     {
         TStudyProgress progress;
-        progress.Add(answerTo(findOf(Utah), daysLater(0), true)); // box 2, due day 1
-        progress.Add(answerTo(findOf(Utah), daysLater(1), true)); // box 3, due day 4
-        progress.Add(answerTo(findOf(Utah), daysLater(4), true)); // box 4, due day 11
+        progress.Add(answerTo(findOf(Utah), daysLater(0), true));
+        progress.Add(answerTo(findOf(Utah), daysLater(1), true));
+        progress.Add(answerTo(findOf(Utah), daysLater(4), true)); // known well, due in weeks
         progress.Add(answerTo(findOf(Iowa), daysLater(0), true));
-        progress.Add(answerTo(findOf(Iowa), daysLater(1), true));              // box 3, due day 4
-        progress.Add(answerTo(findOf(Ohio), daysLater(0), true));              // box 2, due day 1
-        progress.Add(answerTo(findOf(Texas), daysLater(2), false, u"Ohio"_s)); // box 1, due day 2
-        progress.Add(answerTo(findOf(Maine), daysLater(4.5), true));           // box 2, due day 5.5
+        progress.Add(answerTo(findOf(Iowa), daysLater(1), true));              // known well, due sooner
+        progress.Add(answerTo(findOf(Ohio), daysLater(0), true));              // learning, due on day 3
+        progress.Add(answerTo(findOf(Texas), daysLater(2), false, u"Ohio"_s)); // just started, due on day 3
+        progress.Add(answerTo(findOf(Maine), daysLater(4.5), true));           // learning, due on day 7.5
         progress.Add(answerTo({Ohio, TStudyKind::Name}, daysLater(0), true));  // another kind
+        QCOMPARE(progress.Record(findOf(Utah)).Level(), 4);
+        QCOMPARE(progress.Record(findOf(Iowa)).Level(), 4);
+        QCOMPARE_LT(progress.Record(findOf(Iowa)).due, progress.Record(findOf(Utah)).due);
+        QCOMPARE(progress.Record(findOf(Texas)).Level(), 1);
 
-        const QList<TStudyItem> round = TStudyRound::Choose(progress, TStudyKind::Find, 50, daysLater(5), 7);
+        // Texas, missed, is less likely recalled than Ohio, though both
+        // came due at once.
+        const QDateTime now = daysLater(5);
+        QCOMPARE_LT(progress.Recall(findOf(Texas), now), progress.Recall(findOf(Ohio), now));
+        const QList<TStudyItem> round = TStudyRound::Choose(progress, TStudyKind::Find, 50, now, 7);
         QCOMPARE(round.size(), 50);
-        QCOMPARE(round.mid(0, 3), (QList{findOf(Ohio), findOf(Texas), findOf(Iowa)}));
-        QCOMPARE(round.mid(48), (QList{findOf(Maine), findOf(Utah)}));
-        for (const TStudyItem &item : round.mid(3, 45))
+        QCOMPARE(round.mid(0, 2), (QList{findOf(Texas), findOf(Ohio)}));
+        QCOMPARE(round.mid(47), (QList{findOf(Maine), findOf(Iowa), findOf(Utah)}));
+        for (const TStudyItem &item : round.mid(2, 45))
             QVERIFY(progress.Record(item).IsNew());
 
-        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 2, daysLater(5), 7),
-                 (QList{findOf(Ohio), findOf(Texas)}));
-        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 0, daysLater(5), 7), QList{findOf(Ohio)});
-        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 99, daysLater(5), 7).size(), TStudyRound::MaxItems);
-        // On day one only Ohio is due, before Texas was ever missed.
-        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 1, daysLater(1), 7), QList{findOf(Ohio)});
+        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 2, now, 7), (QList{findOf(Texas), findOf(Ohio)}));
+        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 0, now, 7), QList{findOf(Texas)});
+        QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 99, now, 7).size(), TStudyRound::MaxItems);
     }
 
     // Items that tie, answered at one time, come in an order of the seed's,
@@ -76,8 +81,8 @@ private Q_SLOTS:
     // item due before them still comes first.
     void chooseTiesBySeed_data()
     {
-        QTest::addColumn<double>("day"); // of the round; the tied items are answered on day 0, due on day 1
-        QTest::newRow("due") << 2.0;
+        QTest::addColumn<double>("day"); // of the round; the tied items are answered on day 0, due on day 3
+        QTest::newRow("due") << 4.0;
         QTest::newRow("not yet due") << 0.5;
     }
 
@@ -87,7 +92,7 @@ private Q_SLOTS:
         const QList<TStudyItem> tied{findOf(Alabama), findOf(Alaska), findOf(Arizona),
                                      findOf(Ohio),    findOf(Texas),  findOf(Utah)};
         TStudyProgress progress;
-        progress.Add(answerTo(findOf(Maine), daysLater(-0.5), true)); // due on day 0.5
+        progress.Add(answerTo(findOf(Maine), daysLater(-2.75), true)); // due on day 0.25
         for (const TStudyItem &item : tied)
             progress.Add(answerTo(item, daysLater(0), true));
         QSet<TUSState> firsts;
@@ -127,32 +132,50 @@ private Q_SLOTS:
     }
 
     // Two months of a learner who plays a round each morning and answers
-    // Ohio, right but once: Ohio, new on the first day, then leads the
-    // round when due and closes it when not; due after a day,
-    // three, seven, then three weeks; a miss brings it back at once, and it
-    // climbs the boxes again.
+    // what is due: Ohio always right, Utah right but once. Each leads the
+    // round when due and closes it when not. Ohio comes back after ever
+    // longer rests, past three weeks; Utah's miss brings it back soon, and
+    // it climbs again.
     void overWeeks()
     {
         TStudyProgress progress;
-        QList<int> askedOn;
+        QMap<TUSState, QList<int>> askedOn;
         for (int day = 0; day < 60; ++day) {
             const QDateTime now = daysLater(day);
             const QList<TStudyItem> round = TStudyRound::Choose(progress, TStudyKind::Find, 50, now, quint32(day));
-            if (day > 0 && round.first() != findOf(Ohio)) {
-                QCOMPARE(round.last(), findOf(Ohio)); // the one item known
-                continue;
-            }
-            const bool right = askedOn.size() != 4;
-            askedOn << day;
-            progress.Add(answerTo(findOf(Ohio), now, right, u"Ohio"_s));
-            if (!right) {
-                QCOMPARE(progress.Record(findOf(Ohio)).box, 1);
-                QCOMPARE(TStudyRound::Choose(progress, TStudyKind::Find, 1, now.addSecs(60), 1), QList{findOf(Ohio)});
+            for (const TUSState state : {Ohio, Utah}) {
+                const TStudyRecord record = progress.Record(findOf(state));
+                if (day > 0 && record.due > now) {
+                    QVERIFY(round.indexOf(findOf(state)) >= 48); // known, so last
+                    continue;
+                }
+                if (day > 0)
+                    QVERIFY(round.indexOf(findOf(state)) < 2); // due, so first
+                const bool right = state == Ohio || askedOn[state].size() != 2;
+                askedOn[state] << day;
+                progress.Add(answerTo(findOf(state), now, right));
             }
         }
-        QCOMPARE(askedOn, (QList{0, 1, 4, 11, 32, 33, 34, 37, 44}));
-        QCOMPARE(progress.Record(findOf(Ohio)).box, 5);
-        QCOMPARE(progress.Record(findOf(Ohio)).due, daysLater(44 + 21));
+        // The rests between answers, and the one the last answer set.
+        const auto rests = [&](TUSState state) {
+            const QList<int> &days = askedOn[state];
+            QList<int> rests;
+            for (qsizetype i = 1; i < days.size(); ++i)
+                rests << days[i] - days[i - 1];
+            const TStudyRecord record = progress.Record(findOf(state));
+            return rests << int(record.last.daysTo(record.due));
+        };
+        const QList<int> ohio = rests(Ohio);
+        QVERIFY(std::is_sorted(ohio.begin(), ohio.end()));
+        QCOMPARE_GT(ohio.last(), 21);
+        QCOMPARE(progress.Record(findOf(Ohio)).Level(), TStudyRecord::TopLevel);
+        const QList<int> utah = rests(Utah);
+        // A miss after a rest of two weeks: back within two days (the model
+        // keeps some of what was known, so not the next day), then climbing.
+        QCOMPARE(ohio.mid(0, 2), utah.mid(0, 2));
+        QCOMPARE_LE(utah[2], 2);
+        QVERIFY(std::is_sorted(utah.begin() + 2, utah.end()));
+        QCOMPARE_GT(utah.last(), 21);
     }
 
     // A miss comes back after two other questions, or last, shown as such;
@@ -264,13 +287,14 @@ private Q_SLOTS:
         QCOMPARE(boise.answer.when, at);
         QCOMPARE(boise.answer.when.timeSpec(), Qt::UTC);
         QCOMPARE(round.Progress().Answers().size(), 1);
-        QCOMPARE(round.Progress().Record(boise.answer.item).box, 1);
-        QCOMPARE(round.Progress().Record(boise.answer.item).due, at);
+        // Missed, it is due again tomorrow, and the round asks it again.
+        QCOMPARE(round.Progress().Record(boise.answer.item).Level(), 1);
+        QCOMPARE(round.Progress().Record(boise.answer.item).due, at.addDays(1));
         round.Next();
         const TStudyResult ohio = round.Answer(Ohio, at.addSecs(5));
         QVERIFY(ohio.IsRight());
-        QCOMPARE(round.Progress().Record(ohio.answer.item).box, 2);
-        QCOMPARE(round.Progress().Record(ohio.answer.item).due, at.addSecs(5).addDays(1));
+        QCOMPARE(round.Progress().Record(ohio.answer.item).Level(), 2);
+        QCOMPARE(round.Progress().Record(ohio.answer.item).due, at.addSecs(5).addDays(3));
         round.Next();
         QVERIFY(round.Answer(Utah, at.addSecs(7)).IsRight());
         round.Next();
