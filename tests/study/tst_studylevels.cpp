@@ -64,6 +64,19 @@ private Q_SLOTS:
         QCOMPARE(levels.Summary(TUSState::Ohio, daysLater(3.5), timeZone), summary);
     }
 
+    // A sitting counts once: any number of right answers on one day leave an
+    // item learning, where the first put it; the next day's lift it.
+    void oneDay()
+    {
+        TStudyProgress progress;
+        const TStudyItem ohio{TUSState::Ohio, TStudyKind::Find};
+        for (int minute = 0; minute < 20; ++minute)
+            progress.Add(answerTo(ohio, StudyEpoch.addSecs(60 * minute), true));
+        QCOMPARE(TStudyLevels(progress).Of(TUSState::Ohio).level, 2);
+        progress.Add(answerTo(ohio, daysLater(3), true));
+        QCOMPARE_GT(TStudyLevels(progress).Of(TUSState::Ohio).level, 2);
+    }
+
     // A kind no state has been asked in is new for every state; one state's
     // answers leave the others as they were.
     void kindsAndStates()
