@@ -1,16 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Pelmora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Application.h"
-#include "CommandLine.h"
 #include "LearnCommands.h"
-#include "LearnOptions.h"
 #include "LearnSettings.h"
-#include "PelmoraIcon.h"
 #include "PelmoraLearn.h"
+#include "ProgramStart.h"
 #include "StudyDatabase.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
 // pelmora-learn: what pelmora starts in its place for the learning window,
@@ -18,11 +14,8 @@
 // NOLINTNEXTLINE(bugprone-exception-escape): std::get below reads the options once a wrong one has returned
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setApplicationName(QStringLiteral("pelmora"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     TCommandLine commandLine = TLearnOptions::CommandLine();
-    const std::variant<TLearnOptions, TCommandLine::TEnd> read = TLearnOptions::Parse(
-        commandLine, TCommandLine::Arguments(argc, argv));
+    const std::variant<TLearnOptions, TCommandLine::TEnd> read = ProgramStart::Read(commandLine, argc, argv);
     if (const TCommandLine::TEnd *end = std::get_if<TCommandLine::TEnd>(&read))
         return end->Report();
     const TLearnOptions &learn = std::get<TLearnOptions>(read);
@@ -37,13 +30,9 @@ int main(int argc, char *argv[])
         return learn.reset ? LearnCommands::ResetProgress(folder, now)
                            : LearnCommands::WriteReport(folder, learn.report, now);
     }
-    if (!TApplication::CheckDisplay("pelmora", commandLine.Value(QStringLiteral("platform")),
-                                    commandLine.Value(QStringLiteral("display"))))
+    const std::unique_ptr<TApplication> app = ProgramStart::Open(commandLine, argc, argv);
+    if (!app)
         return 1;
-    TApplication app(argc, argv);
-    QApplication::setWindowIcon(PelmoraIcon::Icon());
-    QApplication::setDesktopFileName(QStringLiteral("pelmora"));
-    Application->Initialize();
     // Started alone, it opens the window as --learn does.
     Application->CreateForm(fLearn);
     // Not made, the window's error is shown as the program ends (Run).
