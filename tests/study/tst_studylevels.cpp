@@ -71,7 +71,7 @@ private Q_SLOTS:
         TStudyProgress progress;
         const TStudyItem ohio{TUSState::Ohio, TStudyKind::Find};
         for (int minute = 0; minute < 20; ++minute)
-            progress.Add(answerTo(ohio, StudyEpoch.addSecs(60 * minute), true));
+            progress.Add(answerTo(ohio, StudyEpoch.addSecs(qint64(60) * minute), true));
         QCOMPARE(TStudyLevels(progress).Of(TUSState::Ohio).level, 2);
         progress.Add(answerTo(ohio, daysLater(3), true));
         QCOMPARE_GT(TStudyLevels(progress).Of(TUSState::Ohio).level, 2);
