@@ -37,9 +37,6 @@ struct TLearnOptions
     // takes.
     static QList<QCommandLineOption> Options();
     static QList<TCommandLine::TOptionalValue> OptionalValues();
-    // What was asked, or one line saying what is wrong with it.
-    static std::variant<TLearnOptions, QString> Read(const TCommandLine &commandLine);
-
     // The program's command line: every program has -h/--help and
     // -v/--version, and takes Qt's own options (TCommandLine).
     static TCommandLine CommandLine();
@@ -51,4 +48,8 @@ struct TLearnOptions
     // Whether what was asked is the learning program's: its window, the
     // report or the reset, and not the main window.
     bool Learning() const { return open || reset || !report.isEmpty(); }
+
+private:
+    // What the parsed command line asks, or one line saying what is wrong with it.
+    static std::variant<TLearnOptions, QString> Read(const TCommandLine &commandLine);
 };

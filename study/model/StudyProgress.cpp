@@ -55,7 +55,7 @@ TStudyRecord TStudyProgress::Record(const TStudyItem &item) const
 double TStudyProgress::Recall(const TStudyItem &item, const QDateTime &now) const
 {
     const TStudyRecord record = Record(item);
-    return record.IsNew() ? 0 : m_scheduler.RecallAt(record.memory, record.last, now);
+    return m_scheduler.RecallAt(record.memory, record.last, now);
 }
 
 void TStudyProgress::SetScheduler(const TStudyScheduler &scheduler)

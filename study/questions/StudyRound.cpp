@@ -9,6 +9,8 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,10 +42,15 @@ QList<TStudyItem> TStudyRound::Choose(const TStudyProgress &progress, std::optio
     // first in every round.
     std::mt19937 random(seed);
     std::shuffle(due.begin(), due.end(), random);
-    // The most overdue first: the lowest chance of recall now.
-    std::stable_sort(due.begin(), due.end(), [&](const TStudyItem &a, const TStudyItem &b) {
-        return progress.Recall(a, now) < progress.Recall(b, now);
-    });
+    // The most overdue first: the lowest chance of recall now, worked out
+    // once an item.
+    std::vector<std::pair<double, TStudyItem>> byRecall;
+    byRecall.reserve(std::size_t(due.size()));
+    for (const TStudyItem &item : std::as_const(due))
+        byRecall.emplace_back(progress.Recall(item, now), item);
+    std::ranges::stable_sort(byRecall, {}, &std::pair<double, TStudyItem>::first);
+    for (std::size_t i = 0; i < byRecall.size(); ++i)
+        due[qsizetype(i)] = byRecall[i].second;
     std::shuffle(fresh.begin(), fresh.end(), random);
     std::shuffle(rest.begin(), rest.end(), random);
     std::stable_sort(rest.begin(), rest.end(), [&](const TStudyItem &a, const TStudyItem &b) {
